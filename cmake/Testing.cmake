@@ -1,0 +1,22 @@
+# One GoogleTest executable for each source folder, and one CTest entry for each executable (Wine is slow to start).
+
+find_package(GTest CONFIG REQUIRED)
+
+zelk_add_header(zelk_test_header ${zelk_common_headers} <gtest/gtest.h>)
+target_link_libraries(zelk_test_header PUBLIC GTest::gtest)
+
+# zelk_add_tests(<name> LINKS <target>...)
+# Makes bin/<name>_tests from the current folder.
+function(zelk_add_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINKS)
+    zelk_find_sources(sources)
+    if(sources STREQUAL zelk_empty_source)
+        return()
+    endif()
+
+    zelk_add_target(${name}_tests EXECUTABLE
+        SOURCES ${sources}
+        LINKS zelk_test_main vusk_product ${arg_LINKS}
+        HEADER zelk_test_header)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+endfunction()
