@@ -1,6 +1,14 @@
 # One GoogleTest executable for each source folder, and one CTest entry for each executable (Wine is slow to start).
 
-find_package(GTest CONFIG REQUIRED)
+if(WIN32)
+    # Debian ships GoogleTest's sources for other compilers than its own.
+    set(gtest_root /usr/src/googletest/googletest)
+    add_library(gtest STATIC "${gtest_root}/src/gtest-all.cc")
+    add_library(GTest::gtest ALIAS gtest)
+    target_include_directories(gtest SYSTEM PUBLIC "${gtest_root}/include" PRIVATE "${gtest_root}")
+else()
+    find_package(GTest CONFIG REQUIRED)
+endif()
 
 zelk_add_header(zelk_test_header ${zelk_common_headers} <gtest/gtest.h>)
 target_link_libraries(zelk_test_header PUBLIC GTest::gtest)
