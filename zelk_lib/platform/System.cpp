@@ -1,0 +1,54 @@
+#include "zelk_lib/platform/System.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <mutex>
+
+namespace zelk::platform
+{
+namespace
+{
+#if JUCE_WINDOWS
+constexpr bool on_windows = true;
+#else
+constexpr bool on_windows = false;
+#endif
+
+std::mutex host_mutex;
+std::optional<juce::String> replaced_host;
+} // namespace
+
+bool host_is_in_foreground()
+{
+    return !on_windows || juce::Process::isForegroundProcess();
+}
+
+juce::String user_name()
+{
+    return juce::SystemStats::getLogonName();
+}
+
+juce::String host_description()
+{
+    const std::scoped_lock lock { host_mutex };
+    return replaced_host.value_or(juce::PluginHostType {}.getHostDescription());
+}
+
+bool host_is_pluginval()
+{
+    return host_description() == "pluginval";
+}
+
+void replace_host(std::optional<juce::String> description)
+{
+    const std::scoped_lock lock { host_mutex };
+    replaced_host = std::move(description);
+}
+
+float font_height_factor() noexcept
+{
+    // The two systems take a font's height from different metrics of the interface typeface.
+    constexpr float linux_factor = 0.817f;
+    return on_windows ? 1.0f : linux_factor;
+}
+} // namespace zelk::platform
