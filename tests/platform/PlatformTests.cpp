@@ -1,0 +1,76 @@
+#include "tests/support/Sandbox.h"
+#include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/platform/Paths.h"
+#include "zelk_lib/platform/Shell.h"
+#include "zelk_lib/platform/System.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk
+{
+namespace
+{
+juce::File scratch(const char* relative_path)
+{
+    return test::scratch_folder().getChildFile(juce::String::fromUTF8(relative_path));
+}
+} // namespace
+
+TEST(Paths, CaseIsIgnoredInAnyAlphabet)
+{
+    EXPECT_EQ(platform::to_upper_case(juce::String::fromUTF8("Größe 雲 ж@z[")),
+              juce::String::fromUTF8("GRÖßE 雲 Ж@Z["));
+
+    EXPECT_TRUE(platform::same_path(scratch("Größe/a"), scratch("GRÖßE/A")));
+    EXPECT_TRUE(platform::is_inside(scratch("über/a/b"), scratch("ÜBER")));
+    EXPECT_FALSE(platform::is_inside(scratch("pads"), scratch("pads")));
+    EXPECT_FALSE(platform::is_inside(scratch("pads 2/a"), scratch("pads")));
+}
+
+TEST(Paths, ATypedNameNeverLeavesItsFolder)
+{
+    const auto folder = test::scratch_folder();
+    for (const auto* name : { "", ".", "..", ".. ", "../x", "..\\x", "/etc", "a/b", "C:", "C:x", "line\nbreak" })
+        EXPECT_FALSE(platform::direct_child(folder, name)) << name;
+
+    for (const auto* name : { "~", "~root", "..x", "a.b" })
+    {
+        const auto child = platform::direct_child(folder, name).value_or(juce::File {});
+        EXPECT_EQ(child.getParentDirectory(), folder) << name;
+        EXPECT_EQ(child.getFileName(), name);
+    }
+}
+
+TEST(Paths, ATypedNameFindsAChildOfAnotherCase)
+{
+    ASSERT_TRUE(scratch("Pads").createDirectory());
+    EXPECT_EQ(platform::find_child(test::scratch_folder(), "PADS").value().getFileName(), "Pads");
+    EXPECT_EQ(platform::find_child(test::scratch_folder(), "KEYS").value().getFileName(), "KEYS");
+}
+
+TEST(Paths, AFailedReplacementKeepsTheTarget)
+{
+    ASSERT_TRUE(scratch("target").replaceWithText("old"));
+    EXPECT_FALSE(platform::replace_file(scratch("source"), scratch("target")));
+    EXPECT_EQ(scratch("target").loadFileAsString(), "old");
+
+    ASSERT_TRUE(scratch("source").replaceWithText("new"));
+    EXPECT_TRUE(platform::replace_file(scratch("source"), scratch("target")));
+    EXPECT_EQ(scratch("target").loadFileAsString(), "new");
+    EXPECT_FALSE(scratch("source").exists());
+}
+
+TEST(Shell, AnEmptyAddressOpensNothing)
+{
+    platform::open_url("");
+    platform::open_url("https://movarine.example/");
+    EXPECT_EQ(test::desktop().opened_urls, juce::StringArray { "https://movarine.example/" });
+}
+
+TEST(Host, TheValidatorIsRecognised)
+{
+    EXPECT_FALSE(platform::host_is_pluginval());
+    test::set_host("pluginval");
+    EXPECT_TRUE(platform::host_is_pluginval());
+}
+} // namespace zelk
