@@ -1,0 +1,14 @@
+#include "zelk_lib/ui/layout/ZelkComp.h"
+
+#include "zelk_lib/ui/layout/ZelkFocusTraverser.h"
+
+namespace zelk
+{
+std::unique_ptr<juce::ComponentTraverser> ZelkComp::createFocusTraverser()
+{
+    if (auto* parent = getParentComponent(); parent != nullptr && !isFocusContainer())
+        return parent->createFocusTraverser();
+
+    return std::make_unique<ZelkFocusTraverser>();
+}
+} // namespace zelk
