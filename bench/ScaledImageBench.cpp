@@ -6,7 +6,6 @@ namespace zelk
 {
 namespace
 {
-
 /// Budget: 60 ms.
 void fit_2086_px_into_400(benchmark::State& state)
 {
@@ -21,6 +20,5 @@ void fit_2086_px_into_400(benchmark::State& state)
     }
 }
 BENCHMARK(fit_2086_px_into_400)->Unit(benchmark::kMillisecond);
-
 } // namespace
 } // namespace zelk

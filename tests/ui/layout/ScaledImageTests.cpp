@@ -6,7 +6,6 @@ namespace zelk
 {
 namespace
 {
-
 constexpr ScaledImage::Quality qualities[] = { ScaledImage::Quality::high, ScaledImage::Quality::stepwise };
 
 juce::Image plain_image(int width, int height, juce::Image::PixelFormat format = juce::Image::ARGB)
@@ -30,7 +29,6 @@ void for_each_pixel(const juce::Image& image, Check check)
         for (int x = 0; x < image.getWidth(); ++x)
             check(image.getPixelAt(x, y));
 }
-
 } // namespace
 
 TEST(ScaledImage, FitsIntoTheBoxAndKeepsProportions)
@@ -112,5 +110,4 @@ TEST(ScaledImage, AShapeStaysInPlaceAndGetsNoFringe)
         EXPECT_TRUE(image.getPixelAt(size / 2, size / 2).isOpaque());
     }
 }
-
 } // namespace zelk

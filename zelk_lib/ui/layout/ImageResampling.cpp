@@ -13,7 +13,6 @@ namespace zelk
 {
 namespace
 {
-
 constexpr double lanczos_lobes = 3.0;
 constexpr float full_level = 255.0f;
 constexpr std::size_t argb_channels = 4;
@@ -141,7 +140,6 @@ int step_towards(int length, int goal)
         return length * 2;
     return length / 2 > goal ? length / 2 : length;
 }
-
 } // namespace
 
 juce::Image resample_lanczos(const juce::Image& source, int width, int height)
@@ -170,5 +168,4 @@ juce::Image resample_stepwise(const juce::Image& source, int width, int height)
         image = image.rescaled(next.getWidth(), next.getHeight(), juce::Graphics::highResamplingQuality);
     }
 }
-
 } // namespace zelk

@@ -10,7 +10,6 @@ namespace zelk
 {
 namespace
 {
-
 /// In whole numbers, so that the limiting side always meets the box: a float scale leaves it a pixel short at times.
 juce::Rectangle<int> fitted_bounds(const juce::Image& image, int box_width, int box_height)
 {
@@ -21,7 +20,6 @@ juce::Rectangle<int> fitted_bounds(const juce::Image& image, int box_width, int 
 
     return { within(box_height * width / height, box_width), within(box_width * height / width, box_height) };
 }
-
 } // namespace
 
 ScaledImage::ScaledImage(const juce::String& image_name) : ScaledImage(get_binary_image(image_name)) {}
@@ -42,5 +40,4 @@ void ScaledImage::fit_to(int width, int height)
     const auto resample = _quality == Quality::high ? resample_lanczos : resample_stepwise;
     _scaled = resample(_source, fitted.getWidth(), fitted.getHeight());
 }
-
 } // namespace zelk

@@ -4,7 +4,6 @@
 
 namespace zelk
 {
-
 /// A picture together with a copy of it that fits its owner's box, so that painting never has to resample.
 /// Copies share their pixels. Message thread only.
 class ScaledImage
@@ -39,5 +38,4 @@ private:
     juce::Image _scaled;
     Quality _quality = Quality::stepwise;
 };
-
 } // namespace zelk
