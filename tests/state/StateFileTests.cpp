@@ -1,0 +1,216 @@
+#include "tests/support/HeapWatch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Sandbox.h"
+#include "zelk_lib/state/StateFile.h"
+#include "zelk_lib/state/StateIds.h"
+#include "zelk_lib/state/StateTree.h"
+#include "zelk_lib/state/TreeReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zelk
+{
+namespace
+{
+using namespace std::string_literals;
+
+// clang-format off
+/// A root with one property of every kind and two children, written out by hand.
+const auto every_kind = "ROOT\0" "\x01\x09"
+                        "int\0" "\x01\x05\x01" "\xfe\xff\xff\xff"
+                        "yes\0" "\x01\x01\x02"
+                        "no\0" "\x01\x01\x03"
+                        "half\0" "\x01\x09\x04" "\0\0\0\0\0\0\xe0\x3f"
+                        "text\0" "\x01\x06\x05" "ab\xc3\xa4\0"
+                        "long\0" "\x01\x09\x06" "\0\0\0\0\x01\0\0\0"
+                        "list\0" "\x01\x07\x07" "\x01\x02" "\x01\x01\x02" "\0"
+                        "blob\0" "\x01\x03\x08" "\0\xff"
+                        "void\0" "\0"
+                        "\x01\x02"
+                        "PARTS\0" "\0" "\0"
+                        "LAST\0" "\0" "\0"s;
+// clang-format on
+
+juce::ValueTree read(const std::string& bytes)
+{
+    // An exact allocation, so that the address sanitizer sees any read past the end.
+    const std::vector<char> exact(bytes.begin(), bytes.end());
+    return TreeReader::read_tree(exact.data(), exact.size());
+}
+
+std::string repeat(const std::string& text, int times)
+{
+    std::string result;
+    while (--times >= 0)
+        result += text;
+    return result;
+}
+
+juce::File file_with(const std::string& bytes, const juce::String& name = "state")
+{
+    const auto file = test::scratch_folder().getChildFile(name);
+    EXPECT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
+    return file;
+}
+} // namespace
+
+TEST(TreeReader, ReadsEveryKindOfValueAndTheSameBytesAreWrittenBack)
+{
+    const auto tree = read(every_kind + "bytes after the end");
+
+    ASSERT_TRUE(tree.hasType("ROOT"));
+    EXPECT_TRUE(tree["int"].equalsWithSameType(-2));
+    EXPECT_TRUE(tree["yes"].equalsWithSameType(true));
+    EXPECT_TRUE(tree["no"].equalsWithSameType(false));
+    EXPECT_TRUE(tree["half"].equalsWithSameType(0.5));
+    EXPECT_EQ(tree["text"].toString(), juce::String::fromUTF8("ab\xc3\xa4"));
+    EXPECT_TRUE(tree["long"].equalsWithSameType(juce::int64 { 1 } << 32));
+    EXPECT_EQ(tree["list"].size(), 2);
+    EXPECT_EQ(to_state_bytes(tree), juce::MemoryBlock(every_kind.data(), every_kind.size()));
+}
+
+TEST(TreeReader, RefusesAStreamThatIsCutShortAnywhere)
+{
+    for (std::size_t size = 0; size < every_kind.size(); ++size)
+        EXPECT_FALSE(read(every_kind.substr(0, size)).isValid()) << size;
+
+    EXPECT_FALSE(TreeReader::read_tree(nullptr, 10).isValid());
+}
+
+TEST(TreeReader, RefusesHostileCountsAndDepthsAtNoCost)
+{
+    const auto huge = "\x04\xff\xff\xff\x7f"s;
+
+    juce::var nested_arrays;
+    for (int i = 0; i <= TreeReader::max_depth; ++i)
+        nested_arrays = juce::Array<juce::var> { nested_arrays, 0 };
+    const auto nested_bytes = to_state_bytes({ "R", { { "p", nested_arrays } } });
+
+    const std::pair<const char*, std::string> cases[] = {
+        { "properties", "R\0"s + huge },
+        { "children", "R\0\0"s + huge },
+        { "negative count", "R\0\0\x81\x01R\0\0\0"s },
+        { "count of five bytes", "R\0\x05\0\0\0\0\0\0"s },
+        { "block", "R\0\x01\x01p\0"s + huge + "\x08\0"s },
+        { "array", "R\0\x01\x01p\0\x01\x06\x07"s + huge + "\0"s },
+        { "short double", "R\0\x01\x01p\0\x01\x02\x04\0\0"s },
+        { "nameless property", "R\0\x01\x01\0\0\0"s },
+        { "nested nodes", repeat("R\0\0\x01\x01"s, 200000) + "R\0\0\0"s },
+        { "nested arrays", { nested_bytes.begin(), nested_bytes.end() } },
+    };
+    for (const auto& [name, bytes] : cases)
+    {
+        const test::HeapWatch heap;
+        EXPECT_FALSE(TreeReader::read_tree(bytes.data(), bytes.size()).isValid()) << name;
+        EXPECT_LT(heap.bytes_allocated(), 100000u) << name;
+    }
+}
+
+TEST(TreeReader, GetsPastOdditiesThatLoseNothing)
+{
+    const auto tree = read("R\0\x01\x02"
+                           "new\0\x01\x03\x2axx"
+                           "latin\0\x01\x04\x05x\xf4\0"
+                           "\x01\x02\0\0\0R\0\0\0"s);
+
+    EXPECT_TRUE(tree["new"].isVoid());
+    EXPECT_EQ(tree["latin"].toString(), "x?");
+    EXPECT_EQ(tree.getNumChildren(), 1);
+}
+
+TEST(TreeReader, WhatItAcceptsOfDamagedBytesCanBeWrittenAndReadAgain)
+{
+    juce::Random random { 1 };
+    for (int round = 0; round < 20000; ++round)
+    {
+        auto bytes = every_kind;
+        for (int hits = random.nextInt(3); hits >= 0; --hits)
+            bytes[static_cast<std::size_t>(random.nextInt(static_cast<int>(bytes.size())))] =
+                static_cast<char>(random.nextInt(256));
+
+        if (const auto tree = read(bytes); tree.isValid())
+        {
+            const auto again = to_state_bytes(tree);
+            ASSERT_TRUE(TreeReader::read_tree(again.getData(), again.getSize()).isValid()) << round;
+        }
+    }
+}
+
+TEST(StateFiles, ReadingSaysWhatIsWrong)
+{
+    const std::pair<juce::File, const char*> cases[] = {
+        { {}, "File does not exist: " },
+        { test::scratch_folder(), "File does not exist: " },
+        { file_with(every_kind.substr(0, 40), "cut"), "Corrupt file format: " },
+        { file_with("OTHER\0\0\0"s, "other"), "Wrong file format: " },
+    };
+
+    bool ok = true;
+    juce::String error;
+    for (const auto& [file, reason] : cases)
+    {
+        EXPECT_FALSE(read_state_file(file, "ROOT", ok, error).isValid());
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error, reason + file.getFullPathName());
+    }
+
+    EXPECT_EQ(read_state_file(file_with(every_kind), "ROOT", ok, error).getNumChildren(), 2);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(error, "");
+}
+
+TEST(StateFiles, RootPropertiesAreReadAllOrNoneFromTheStartOfTheFile)
+{
+    const auto properties = read_state_file_properties(file_with(every_kind), { "half", "list" });
+    ASSERT_EQ(properties.size(), 2u);
+    EXPECT_EQ(static_cast<double>(properties.at("half")), 0.5);
+
+    EXPECT_TRUE(read_state_file_properties(file_with(every_kind), { "half", "absent" }).empty());
+    EXPECT_TRUE(read_state_file_properties(file_with("R\0\x04\xff\xff\xff\x7f"s), { "half" }).empty());
+
+    const auto file = test::scratch_folder().getChildFile("new/folder/large");
+    const auto large = juce::String::repeatedString("x", 30000);
+
+    ASSERT_TRUE(write_state_file({ "R", { { "a", 1 } }, { { "C", { { "large", large } } } } }, file));
+    EXPECT_EQ(read_state_file_properties(file, { "a" }).size(), 1u);
+
+    ASSERT_TRUE(write_state_file({ "R", { { "large", large }, { "a", 1 } } }, file));
+    EXPECT_TRUE(read_state_file_properties(file, { "a" }).empty());
+}
+
+TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
+{
+    const auto file = file_with("old");
+    ASSERT_TRUE(file.setReadOnly(true));
+
+    const test::LogCapture log;
+    EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, file));
+    EXPECT_TRUE(log.contains("Can't save current state - failed to open " + file.getFullPathName()));
+    EXPECT_EQ(file.loadFileAsString(), "old");
+    file.setReadOnly(false);
+}
+
+TEST(StateTree, MergingCompletesATreeAndNeverSharesObjectIds)
+{
+    juce::ValueTree defaults { "LFO", { { "shape", "sine" }, { "sync", true } } };
+    make_dyn_param_tree(defaults, "rate");
+    make_dyn_param_tree(defaults, "phase");
+    defaults.getChild(1).setProperty(StateIds::value, 0.25, nullptr);
+
+    juce::ValueTree source { "LFO", { { "shape", "saw" } } };
+    make_dyn_param_tree(source, "phase");
+    const auto phase_id = get_object_id(source.getChild(0));
+
+    merge_value_tree(source, defaults);
+
+    EXPECT_EQ(source["shape"].toString(), "saw");
+    EXPECT_TRUE(source["sync"]);
+    EXPECT_EQ(collect_type_ids(source), juce::StringArray("phase", "rate"));
+    EXPECT_EQ(get_object_id(source.getChild(0)), phase_id);
+    EXPECT_EQ(static_cast<double>(source.getChild(0)[StateIds::value]), 0.25);
+    EXPECT_EQ(get_object_id(source.getChild(1)).length(), 32);
+    EXPECT_NE(get_object_id(source.getChild(1)), get_object_id(defaults.getChild(0)));
+}
+} // namespace zelk

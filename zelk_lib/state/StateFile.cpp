@@ -1,0 +1,110 @@
+#include "zelk_lib/state/StateFile.h"
+
+#include "zelk_lib/core/Logging.h"
+#include "zelk_lib/core/SafeWrite.h"
+#include "zelk_lib/platform/Paths.h"
+#include "zelk_lib/state/TreeReader.h"
+
+#include <algorithm>
+
+namespace zelk
+{
+namespace
+{
+constexpr juce::int64 header_size = 20000;
+
+/// Far above any real state; keeps a misnamed recording from taking the host's memory.
+constexpr juce::int64 max_file_size = 256 * 1024 * 1024;
+
+juce::Result failure(const char* reason, const juce::File& file)
+{
+    return juce::Result::fail(reason + file.getFullPathName());
+}
+
+juce::Result read_start(const juce::File& file, juce::int64 max_size, juce::MemoryBlock& bytes)
+{
+    if (!file.existsAsFile())
+        return failure("File does not exist: ", file);
+
+    juce::FileInputStream stream(file);
+    if (!stream.openedOk())
+        return failure("Could not open file: ", file);
+
+    const auto size = static_cast<int>(std::min(stream.getTotalLength(), max_size));
+    bytes.setSize(static_cast<std::size_t>(size));
+    if (size > 0 && stream.read(bytes.getData(), size) != size)
+        return failure("Could not read file: ", file);
+
+    return juce::Result::ok();
+}
+
+juce::Result read_tree(const juce::File& file, const juce::Identifier& expected_type, juce::ValueTree& tree)
+{
+    juce::MemoryBlock bytes;
+    if (auto result = read_state_bytes(file, bytes); result.failed())
+        return result;
+
+    tree = TreeReader::read_tree(bytes.getData(), bytes.getSize());
+    if (!tree.isValid())
+        return failure("Corrupt file format: ", file);
+
+    return tree.hasType(expected_type) ? juce::Result::ok() : failure("Wrong file format: ", file);
+}
+} // namespace
+
+juce::MemoryBlock to_state_bytes(const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream stream;
+    tree.writeToStream(stream);
+    return stream.getMemoryBlock();
+}
+
+bool write_state_file(const juce::ValueTree& tree, const juce::File& file)
+{
+    if (FileHelper::write_safely(file, to_state_bytes(tree)))
+        return true;
+
+    log_static_error("Can't save current state - failed to open " + file.getFullPathName());
+    log_static_error(platform::is_read_only(file) ? "The file is read-only."
+                                                  : "The folder cannot be written to, or the disk is full.");
+    return false;
+}
+
+juce::Result read_state_bytes(const juce::File& file, juce::MemoryBlock& bytes)
+{
+    if (file.getSize() > max_file_size)
+        return failure("Could not read file: ", file);
+
+    return read_start(file, max_file_size, bytes);
+}
+
+juce::ValueTree read_state_file(const juce::File& file, const juce::Identifier& expected_type, bool& ok,
+                                juce::String& error)
+{
+    juce::ValueTree tree;
+    const auto result = read_tree(file, expected_type, tree);
+
+    ok = result.wasOk();
+    error = result.getErrorMessage();
+    return ok ? tree : juce::ValueTree();
+}
+
+std::map<juce::String, juce::var> read_state_file_properties(const juce::File& file, const juce::StringArray& names)
+{
+    juce::MemoryBlock header;
+    if (read_start(file, header_size, header).failed())
+        return {};
+
+    const auto root = TreeReader::read_root(header.getData(), header.getSize());
+
+    std::map<juce::String, juce::var> properties;
+    for (const auto& name : names)
+    {
+        if (name.isEmpty() || !root.hasProperty(name))
+            return {};
+
+        properties[name] = root[juce::Identifier(name)];
+    }
+    return properties;
+}
+} // namespace zelk

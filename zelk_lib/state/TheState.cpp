@@ -1,0 +1,252 @@
+#include "zelk_lib/state/TheState.h"
+
+#include "zelk_lib/core/DebugText.h"
+#include "zelk_lib/core/FileNames.h"
+#include "zelk_lib/core/MessageThread.h"
+#include "zelk_lib/core/ZelkUndoManager.h"
+#include "zelk_lib/platform/System.h"
+#include "zelk_lib/state/StateIds.h"
+#include "zelk_lib/state/StateTree.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace zelk
+{
+TheState::TheState(const Host& host, std::shared_ptr<LockWithCounter> lock,
+                   juce::AudioProcessorValueTreeState& param_state, ZelkUndoManager& undo_manager)
+    : Logging { host.instance_id },
+      _host { host },
+      _lock { std::move(lock) },
+      _param_state { param_state },
+      _undo_manager { undo_manager },
+      _is_pluginval { platform::host_is_pluginval() },
+      _tree { create_tree_with_object_id(StateIds::PARTS) },
+      _default_state { StateIds::DEFAULT_STATE }
+{
+    _tree.setProperty(StateIds::dirty, false, nullptr);
+    _param_state.state.appendChild(_tree, nullptr);
+    _param_state.state.addListener(this);
+}
+
+TheState::~TheState()
+{
+    unlink_all();
+    stopTimer();
+    _param_state.state.removeListener(this);
+}
+
+void TheState::add_listener(Listener* listener)
+{
+    listener->_on_dtor.connect(this,
+                               [this, listener]
+                               {
+                                   std::erase(_listeners, listener);
+                                   std::erase_if(_parts, [&](const auto& entry) { return entry.second == listener; });
+                               });
+    _listeners.push_back(listener);
+}
+
+void TheState::add_part(Part* part)
+{
+    const auto node = part->get_state_tree();
+
+    const std::scoped_lock lock(*_lock);
+    _tree.appendChild(node, nullptr);
+    _default_state.appendChild(node.createCopy(), nullptr);
+    _parts[node.getType().toString()] = part;
+    add_listener(part);
+}
+
+bool TheState::is_dirty() const
+{
+    return _tree[StateIds::dirty];
+}
+
+void TheState::set_dirty(bool dirty)
+{
+    const std::scoped_lock lock(*_lock);
+    if (dirty != is_dirty())
+        _tree.setProperty(StateIds::dirty, dirty, &_undo_manager);
+}
+
+juce::String TheState::get_patch_name() const
+{
+    return _tree.getProperty(StateIds::PATCH_NAME, default_patch_name).toString();
+}
+
+juce::String TheState::set_patch_name(const juce::String& name, bool as_transaction)
+{
+    const auto legal_name = FileHelper::make_legal_file_name(name, default_patch_name);
+    if (legal_name == get_patch_name())
+        return legal_name;
+
+    if (as_transaction)
+        _undo_manager.begin_transaction("Change patchname");
+    {
+        const std::scoped_lock lock(*_lock);
+        _tree.setProperty(StateIds::PATCH_NAME, legal_name, &_undo_manager);
+    }
+    if (as_transaction)
+        _undo_manager.end_transaction();
+
+    return legal_name;
+}
+
+juce::String TheState::get_patch_filename() const
+{
+    return _tree[StateIds::PATCH_FILENAME].toString();
+}
+
+void TheState::set_patch_filename(const juce::String& path, bool remember)
+{
+    const std::scoped_lock lock(*_lock);
+    if (remember)
+        _current_file = juce::File::createFileWithoutCheckingPath(path);
+
+    _tree.setProperty(StateIds::PATCH_FILENAME, path, &_undo_manager);
+}
+
+juce::File TheState::get_current_file() const
+{
+    const std::scoped_lock lock(*_lock);
+    return _current_file;
+}
+
+void TheState::set_current_file(const juce::File& file)
+{
+    const std::scoped_lock lock(*_lock);
+    _current_file = file;
+}
+
+juce::ValueTree TheState::copy_state()
+{
+    // A flush writes to the tree and the undo history and emits signals, none of which a host's thread may do.
+    // So the values in the copy are taken from the parameters themselves.
+    if (on_message_thread())
+        _flush_params();
+
+    const std::scoped_lock lock(*_lock);
+    juce::ValueTree copy(_param_state.state.getType());
+    copy.copyPropertiesFrom(_param_state.state, nullptr);
+
+    for (const auto& child : _param_state.state)
+    {
+        const auto id = child[StateIds::id].toString();
+        const auto* value = child.hasType(StateIds::PARAM) ? _param_state.getRawParameterValue(id) : nullptr;
+        copy.appendChild(value != nullptr ? make_param_tree(id, *value) : child.createCopy(), nullptr);
+    }
+    return copy;
+}
+
+void TheState::_flush_params()
+{
+    // The framework offers no other way to flush at once.
+    juce::ignoreUnused(_param_state.copyState());
+}
+
+TheState::Part* TheState::_find_part(const juce::ValueTree& node) const
+{
+    const auto found = _parts.find(node.getType().toString());
+    return found != _parts.end() ? found->second : nullptr;
+}
+
+void TheState::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (tree.getParent() == _tree)
+        _notify_listeners_of(tree, [&](Listener& listener) { listener.on_property_changed(tree, property); });
+
+    if (tree == _tree && property == StateIds::dirty)
+    {
+        log("unsaved state property changed to " + to_string(is_dirty()));
+        _on_unsaved_state_change.emit(is_dirty());
+        return;
+    }
+
+    _mark_changed();
+
+    if (tree == _tree && property == StateIds::PATCH_NAME)
+        _on_patch_name_change.emit();
+    else if (tree == _tree && property == StateIds::PATCH_FILENAME)
+        _on_patch_filename_change.emit();
+}
+
+void TheState::valueTreeChildAdded(juce::ValueTree& parent, juce::ValueTree& child)
+{
+    if (parent == _tree)
+        return;
+
+    _on_tree_child_added.emit(child);
+    _notify_listeners_of(parent, [&](Listener& listener) { listener.on_child_added(parent, child); });
+    _mark_changed();
+    _notify_changed_callback();
+}
+
+void TheState::valueTreeChildRemoved(juce::ValueTree& parent, juce::ValueTree& child, int index)
+{
+    _on_tree_child_removed.emit(child);
+    _notify_listeners_of(parent, [&](Listener& listener) { listener.on_child_removed(parent, child, index); });
+    _mark_changed();
+    _notify_changed_callback();
+}
+
+void TheState::valueTreeChildOrderChanged(juce::ValueTree& parent, int old_index, int new_index)
+{
+    _mark_changed();
+    _notify_listeners_of(parent,
+                         [&](Listener& listener) { listener.on_child_order_changed(parent, old_index, new_index); });
+}
+
+void TheState::valueTreeParentChanged(juce::ValueTree&)
+{
+    _mark_changed();
+}
+
+void TheState::valueTreeRedirected(juce::ValueTree&)
+{
+    _mark_changed();
+}
+
+void TheState::_notify_listeners(const std::function<void(Listener&)>& call)
+{
+    // A listener may add or destroy others.
+    for (auto* listener : std::vector(_listeners))
+        if (std::ranges::find(_listeners, listener) != _listeners.end())
+            call(*listener);
+}
+
+void TheState::_notify_listeners_of(const juce::ValueTree& tree, const std::function<void(Listener&)>& call)
+{
+    _notify_listeners(
+        [&](Listener& listener)
+        {
+            if (_listener_wants_tree(listener, tree))
+                call(listener);
+        });
+}
+
+bool TheState::_listener_wants_tree(const Listener& listener, const juce::ValueTree& tree)
+{
+    if (listener.get_part_name().isNull())
+        return true;
+
+    for (auto node = tree; node.isValid(); node = node.getParent())
+        if (node.hasType(listener.get_part_name()))
+            return true;
+
+    return false;
+}
+
+void TheState::_notify_changed_callback(bool whole_state) const
+{
+    if (hooks.state_changed_callback)
+        hooks.state_changed_callback(whole_state);
+}
+
+void TheState::_mark_changed()
+{
+    // An undo or redo restores the flag by itself, and must not record anything.
+    if (!_applying_state && _pending_dirty_updates == 0 && !_undo_manager.isPerformingUndoRedo())
+        set_dirty(true);
+}
+} // namespace zelk

@@ -1,0 +1,208 @@
+#include "zelk_lib/state/TreeReader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace zelk
+{
+namespace
+{
+enum Marker : char
+{
+    int32_marker = 1,
+    true_marker,
+    false_marker,
+    double_marker,
+    text_marker,
+    int64_marker,
+    array_marker,
+    binary_marker,
+};
+
+/// The framework's strings overrun their buffer on malformed UTF-8. One odd text is no reason to refuse a whole
+/// sound, so such a text keeps its ASCII characters and gets question marks for the rest.
+juce::String to_text(const char* begin, const char* end)
+{
+    std::string bytes(begin, std::find(begin, end, '\0'));
+
+    if (!juce::CharPointer_UTF8::isValidString(bytes.c_str(), static_cast<int>(bytes.size())))
+        std::ranges::replace_if(
+            bytes, [](char byte) { return (byte & 0x80) != 0; }, '?');
+
+    return juce::String::fromUTF8(bytes.c_str());
+}
+} // namespace
+
+juce::ValueTree TreeReader::read_tree(const void* data, std::size_t size)
+{
+    return TreeReader(data, size)._read_node(0);
+}
+
+juce::ValueTree TreeReader::read_root(const void* data, std::size_t size)
+{
+    return TreeReader(data, size)._read_type_and_properties(0);
+}
+
+TreeReader::TreeReader(const void* data, std::size_t size) noexcept
+    : _next(static_cast<const char*>(data)),
+      _end(data != nullptr ? _next + size : _next)
+{
+}
+
+juce::ValueTree TreeReader::_read_node(int depth)
+{
+    if (depth >= max_depth)
+        return {};
+
+    auto node = _read_type_and_properties(depth);
+    const auto num_children = _read_count();
+    if (!node.isValid() || !num_children)
+        return {};
+
+    for (std::size_t i = 0; i < *num_children; ++i)
+    {
+        if (_skip_missing_child())
+            continue;
+
+        const auto child = _read_node(depth + 1);
+        if (!child.isValid())
+            return {};
+
+        node.appendChild(child, nullptr);
+    }
+    return node;
+}
+
+juce::ValueTree TreeReader::_read_type_and_properties(int depth)
+{
+    const auto type = _read_name();
+    const auto num_properties = _read_count();
+    if (!type || !num_properties)
+        return {};
+
+    juce::ValueTree node(*type);
+    for (std::size_t i = 0; i < *num_properties; ++i)
+    {
+        const auto name = _read_name();
+        const auto value = _read_value(depth);
+        if (!name || !value)
+            return {};
+
+        node.setProperty(*name, *value, nullptr);
+    }
+    return node;
+}
+
+std::optional<juce::var> TreeReader::_read_value(int depth)
+{
+    const auto length = _read_count();
+    if (!length)
+        return std::nullopt;
+    if (*length == 0)
+        return juce::var();
+
+    const char marker = *_next;
+    TreeReader payload(_next + 1, *length - 1);
+    _next += *length;
+    return payload._read_payload(marker, depth);
+}
+
+std::optional<juce::var> TreeReader::_read_payload(char marker, int depth)
+{
+    switch (marker)
+    {
+        case true_marker:
+        case false_marker: return juce::var(marker == true_marker);
+
+        case int32_marker:
+            if (_remaining() != sizeof(std::int32_t))
+                return std::nullopt;
+            return juce::var(static_cast<int>(juce::ByteOrder::littleEndianInt(_next)));
+
+        case int64_marker:
+        case double_marker:
+        {
+            if (_remaining() != sizeof(std::int64_t))
+                return std::nullopt;
+            const auto bits = juce::ByteOrder::littleEndianInt64(_next);
+            return marker == double_marker ? juce::var(std::bit_cast<double>(bits))
+                                           : juce::var(static_cast<juce::int64>(bits));
+        }
+
+        case text_marker: return juce::var(to_text(_next, _end));
+
+        case binary_marker: return juce::var(_next, _remaining());
+
+        case array_marker: return _read_array(depth + 1);
+
+        default: // "undefined", or a kind that a later version of the framework has added
+            return juce::var();
+    }
+}
+
+std::optional<juce::var> TreeReader::_read_array(int depth)
+{
+    const auto num_elements = _read_count();
+    if (!num_elements || depth >= max_depth)
+        return std::nullopt;
+
+    juce::Array<juce::var> elements;
+    for (std::size_t i = 0; i < *num_elements; ++i)
+    {
+        auto element = _read_value(depth);
+        if (!element)
+            return std::nullopt;
+
+        elements.add(std::move(*element));
+    }
+    return juce::var(std::move(elements));
+}
+
+std::optional<juce::String> TreeReader::_read_name()
+{
+    const char* const terminator = std::find(_next, _end, '\0');
+    if (terminator == _end)
+        return std::nullopt;
+
+    auto name = to_text(std::exchange(_next, terminator + 1), terminator);
+    if (name.isEmpty())
+        return std::nullopt;
+
+    return name;
+}
+
+/// A compressed integer that counts bytes, or things of at least one byte each, which must all still be there.
+std::optional<std::size_t> TreeReader::_read_count()
+{
+    if (_remaining() == 0)
+        return std::nullopt;
+
+    // The top bit of the first byte marks a negative number, which this check refuses too.
+    const std::size_t num_bytes = static_cast<unsigned char>(*_next++);
+    if (num_bytes > sizeof(std::int32_t) || num_bytes > _remaining())
+        return std::nullopt;
+
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < num_bytes; ++i)
+        count |= std::size_t { static_cast<unsigned char>(*_next++) } << (8 * i);
+
+    if (count > _remaining())
+        return std::nullopt;
+
+    return count;
+}
+
+/// A missing child is written as an empty type and two zero counts.
+bool TreeReader::_skip_missing_child() noexcept
+{
+    constexpr std::size_t length = 3;
+    if (_remaining() < length || std::any_of(_next, _next + length, [](char byte) { return byte != 0; }))
+        return false;
+
+    _next += length;
+    return true;
+}
+} // namespace zelk
