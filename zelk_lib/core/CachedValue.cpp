@@ -28,7 +28,7 @@ void CachedValue::set_without_undo(float value)
 void CachedValue::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (property == _property && tree == _tree)
-        _cache.store(_read(), std::memory_order_relaxed);
+        refresh();
 }
 
 float CachedValue::_read() const

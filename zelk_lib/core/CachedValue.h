@@ -21,6 +21,9 @@ public:
     void set(float value);
     void set_without_undo(float value);
 
+    /// For another listener of the node, which may be told of a change before this one is.
+    void refresh() { _cache.store(_read(), std::memory_order_relaxed); }
+
 private:
     void valueTreePropertyChanged(juce::ValueTree& tree, const juce::Identifier& property) override;
 
