@@ -1,0 +1,17 @@
+#include "reverb_engine/FastSin.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace CloudsFX
+{
+const FastSin::Table FastSin::_table = make_table();
+
+FastSin::Table FastSin::make_table() noexcept
+{
+    Table table;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = std::sin(static_cast<double>(i) * 2.0 * std::numbers::pi / table.size());
+    return table;
+}
+} // namespace CloudsFX

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reverb_engine/ModulatedRing.h"
+
+namespace CloudsFX
+{
+/// An allpass around a delay that swings with a slow sine.
+class ModulatedAllpass : private ModulatedRing
+{
+public:
+    using ModulatedRing::clear;
+    using ModulatedRing::ModulatedRing;
+    using ModulatedRing::set_depth;
+    using ModulatedRing::set_rate;
+
+    /// Starts afresh, silent, with room for depths up to `max_depth_samples`. Allocates.
+    void set_delay(int samples, int max_depth_samples)
+    {
+        resize(samples + std::min(samples, max_depth_samples));
+        ModulatedRing::set_delay(samples);
+        begin_run();
+    }
+
+    void process(double* samples, int count, double feedback) noexcept
+    {
+        pass_through(samples, count,
+                     [feedback](double& sample, double delayed)
+                     {
+                         const double stored = delayed * feedback + sample;
+                         sample = delayed - stored * feedback;
+                         return stored;
+                     });
+    }
+};
+} // namespace CloudsFX

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "reverb_engine/Block.h"
+#include "reverb_engine/Modulator.h"
+
+#include <vector>
+
+namespace CloudsFX
+{
+/// The memory of a modulated delay, and the kernel in which the reverb spends most of its time.
+///
+/// The delay holds still for a run of samples. So the samples that a run reads lie side by side, and unless the delay
+/// is shorter than the run they were all written before it: the whole run is a few vector operations.
+/// The ring is a whole number of runs long, so a run never writes across its end; and its first run is repeated
+/// behind that end, so a read never has to wrap.
+class ModulatedRing
+{
+public:
+    explicit ModulatedRing(double start_phase) : _modulator { .phase = start_phase } {}
+
+    /// Makes room for delays up to `longest_samples`, swing included, and fills it with silence.
+    void resize(int longest_samples);
+    void clear() noexcept;
+
+    /// These take effect with the next run.
+    void set_delay(int samples) noexcept { _modulator.centre_samples = samples; }
+    void set_depth(double samples) noexcept { _modulator.depth_samples = samples; }
+    void set_rate(double cycles_per_sample) noexcept { _modulator.cycles_per_sample = cycles_per_sample; }
+
+protected:
+    /// Only between runs, as after `resize`.
+    void begin_run() noexcept
+    {
+        _delay = _modulator.next();
+        _left_in_run = run_samples;
+    }
+
+    /// Passes up to a block of samples through the ring, in place. `junction(sample, delayed)` is given each sample
+    /// to change, with what comes out of the ring, and returns what goes into it.
+    template <typename Junction>
+    void pass_through(double* samples, int count, Junction junction) noexcept
+    {
+        const int lead = std::min(count, _left_in_run);
+        const int runs = (count - lead) / run_samples;
+        const int rest = (count - lead) % run_samples;
+
+        pass_singly(samples, lead, _delay, junction);
+        _left_in_run -= lead;
+
+        pass_runs(samples + lead, runs, junction);
+
+        if (rest > 0)
+        {
+            begin_run();
+            pass_singly(samples + count - rest, rest, _delay, junction);
+            _left_in_run -= rest;
+        }
+    }
+
+private:
+    static constexpr int run_samples = Modulator::run_samples;
+
+    template <typename Junction>
+    void pass_runs(double* samples, int runs, Junction junction) noexcept
+    {
+        // All delays first: a run that had to wait for its own would leave the processor idle.
+        std::array<Modulator::Delay, block_samples / run_samples> delays;
+        for (int run = 0; run < runs; ++run)
+            delays[run] = _modulator.next();
+
+        for (int run = 0; run < runs; ++run, samples += run_samples)
+        {
+            if (delays[run].whole >= run_samples) [[likely]]
+                pass_at_once<run_samples>(samples, delays[run], junction);
+            else
+                pass_singly(samples, run_samples, delays[run], junction);
+        }
+    }
+
+    template <typename Junction>
+    void pass_singly(double* samples, int count, Modulator::Delay delay, Junction junction) noexcept
+    {
+        for (int i = 0; i < count; ++i)
+            pass_at_once<1>(samples + i, delay, junction);
+    }
+
+    template <int count, typename Junction>
+    void pass_at_once(double* samples, Modulator::Delay delay, Junction junction) noexcept
+    {
+        double* const ring = _ring.data();
+        const int oldest = _head - delay.whole - 1;
+        exchange<count>(samples, ring + (oldest < 0 ? oldest + _length : oldest), delay.fraction, ring + _head,
+                        junction);
+
+        if (_head < run_samples) [[unlikely]]
+            for (int i = _head; i < _head + count; ++i)
+                ring[_length + i] = ring[i];
+
+        _head = _head + count == _length ? 0 : _head + count;
+    }
+
+    /// A function of its own, to tell the compiler that the three ranges are apart.
+    template <int count, typename Junction>
+    static void exchange(double* __restrict samples, const double* __restrict oldest, double fraction,
+                         double* __restrict head, Junction junction) noexcept
+    {
+        for (int i = 0; i < count; ++i)
+            head[i] = junction(samples[i], oldest[i] * fraction + oldest[i + 1] * (1.0 - fraction));
+    }
+
+    Modulator _modulator;
+    Modulator::Delay _delay { 1, 0.0 }; ///< of the run under way
+    int _left_in_run = 0;
+
+    std::vector<double> _ring;
+    int _length = 0;
+    int _head = 0;
+};
+} // namespace CloudsFX

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "reverb_engine/AllpassDiffuser.h"
+#include "reverb_engine/DelayLine.h"
+#include "reverb_engine/InstructionSet.h"
+#include "reverb_engine/MultitapDiffuser.h"
+#include "reverb_engine/Parameter.h"
+
+#include <vector>
+
+namespace CloudsFX
+{
+/// One channel of the reverb. Its parameters are working values (see `scale`).
+///
+///     input -> taps -> diffuser -+-> up to 12 lines -> sum -> late level -+-> output
+///                                +-------------------------> early level -+
+class ReverbChannel
+{
+public:
+    enum class Side
+    {
+        left,
+        right,
+    };
+
+    ReverbChannel(int sample_rate, Side side, double longest_line_ms, StartPhases& phases);
+
+    /// Silences the diffusers, and at a new rate the taps and delays too. Allocates.
+    void set_sample_rate(int sample_rate);
+
+    /// Size, decay, modulation and seeds of the lines are only stored, until the lines are refreshed.
+    void set_parameter(Parameter id, double value);
+
+    /// Also refreshes what the parameter bears on.
+    void set_parameter_and_refresh(Parameter id, double value);
+
+    /// Gives the lines their delays, feedback and modulation, and then their diffusers' seeds. Allocates.
+    void refresh_lines();
+
+    void clear() noexcept;
+
+    /// Processes the first `count` samples in place.
+    void process(Block<double>& samples, int count, InstructionSet instructions) noexcept;
+
+private:
+    void resize_buffers();
+    void apply(Parameter id);
+    void apply_to_line(Parameter id, DelayLine& line) const;
+    void draw_line_randoms();
+    void refresh_line_timing() noexcept;
+    void run_stages(double* samples, int count) noexcept;
+
+    [[nodiscard]] int whole(Parameter id) const noexcept { return static_cast<int>(_parameters[id]); }
+    [[nodiscard]] int whole_samples(double ms) const noexcept { return static_cast<int>(_sample_rate * ms / 1000.0); }
+    [[nodiscard]] double line_crossfade() const noexcept;
+
+    ParameterValues _parameters;
+    int _sample_rate;
+    Side _side;
+    double _longest_line_ms;
+
+    MultitapDiffuser _multitap;
+    AllpassDiffuser _input_diffuser;
+    std::vector<DelayLine> _lines;
+    std::vector<double> _line_randoms;
+};
+} // namespace CloudsFX
