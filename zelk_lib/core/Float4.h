@@ -44,6 +44,7 @@ struct Mask4
     __m128 bits;
 
     [[nodiscard]] bool all() const noexcept { return _mm_movemask_ps(bits) == 0b1111; }
+    [[nodiscard]] bool any() const noexcept { return _mm_movemask_ps(bits) != 0; }
 };
 
 /// Four floats. A single float converts to four equal lanes, so formulas serve both types.
@@ -65,6 +66,12 @@ public:
         std::array<float, 4> lanes;
         store(lanes.data());
         return lanes[lane];
+    }
+
+    [[nodiscard]] float sum() const noexcept
+    {
+        const auto halves = _mm_add_ps(_lanes, _mm_movehl_ps(_lanes, _lanes));
+        return _mm_cvtss_f32(_mm_add_ss(halves, _mm_shuffle_ps(halves, halves, 1)));
     }
 
     [[nodiscard]] Int4 rounded() const noexcept { return Int4 { _mm_cvtps_epi32(_lanes) }; }
@@ -90,6 +97,13 @@ public:
     friend Float4 max(Float4 a, Float4 b) noexcept { return Float4 { _mm_max_ps(a._lanes, b._lanes) }; }
     friend Float4 sqrt(Float4 a) noexcept { return Float4 { _mm_sqrt_ps(a._lanes) }; }
     friend Float4 abs(Float4 a) noexcept { return Float4 { _mm_andnot_ps(_mm_set1_ps(-0.0f), a._lanes) }; }
+
+    /// Lane j of result i is lane i of row j.
+    friend std::array<Float4, 4> transposed(Float4 row0, Float4 row1, Float4 row2, Float4 row3) noexcept
+    {
+        _MM_TRANSPOSE4_PS(row0._lanes, row1._lanes, row2._lanes, row3._lanes);
+        return { row0, row1, row2, row3 };
+    }
 
 private:
     __m128 _lanes = _mm_setzero_ps();

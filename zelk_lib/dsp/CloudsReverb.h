@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reverb_engine/RevCtrler.h"
+#include "zelk_lib/dsp/IFx.h"
+
+namespace zelk
+{
+/// The "clouds" stage: the reverb engine with our sound design, and four controls that may move while it runs.
+class CloudsReverb final : public IFx
+{
+public:
+    /// Each in 0..1.
+    struct Inputs
+    {
+        float early_level = 0.5f;
+        float line_count = 0.5f;
+        float density = 0.5f; ///< the denser, the shorter the lines
+        float decay = 0.5f;
+    };
+
+    explicit CloudsReverb(const CloudsFX::RevCtrler::Options& options);
+
+    void process(const StereoBlock& input, StereoBlock& output, int count) noexcept override;
+    void prepare(double sample_rate) override;
+    void reset() noexcept override { _engine.clear(); }
+
+    /// Written on the audio thread; those that changed reach the engine with the next `process`.
+    Inputs inputs;
+
+private:
+    /// Passes on the inputs that differ from `known`.
+    void pass_inputs(const Inputs& known) noexcept;
+
+    CloudsFX::RevCtrler _engine;
+    Inputs _applied;
+};
+} // namespace zelk

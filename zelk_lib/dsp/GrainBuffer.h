@@ -1,0 +1,60 @@
+#pragma once
+
+#include "zelk_lib/core/Float4.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zelk
+{
+/// The stereo recording that grains play from: a ring of interleaved frames, a power of two long.
+/// Its first frame is repeated behind its end, so that any frame and the next are one load.
+class GrainBuffer
+{
+public:
+    /// Keeps the frames that still fit, and goes on recording at the first.
+    void resize(int frames)
+    {
+        _samples.resize(channels * static_cast<std::size_t>(std::min(frames, length())));
+        _samples.resize(channels * (static_cast<std::size_t>(frames) + 1));
+        _samples.shrink_to_fit();
+        _mask = frames - 1;
+        _write_index = 0;
+        repeat_first_frame();
+    }
+
+    void clear() noexcept { std::ranges::fill(_samples, 0.0f); }
+
+    [[nodiscard]] int length() const noexcept { return _mask + 1; }
+
+    /// Where the next frame goes.
+    [[nodiscard]] int write_index() const noexcept { return _write_index; }
+
+    void write(float left, float right) noexcept
+    {
+        _samples[offset_of(_write_index)] = left;
+        _samples[offset_of(_write_index) + 1] = right;
+        if (_write_index == 0)
+            repeat_first_frame();
+
+        _write_index = (_write_index + 1) & _mask;
+    }
+
+    /// Left and right of the frame at `index`, taken modulo the length, then left and right of the next.
+    [[nodiscard]] Float4 two_frames(int index) const noexcept
+    {
+        return Float4::load(&_samples[offset_of(index & _mask)]);
+    }
+
+private:
+    static constexpr std::size_t channels = 2;
+
+    static std::size_t offset_of(int frame) noexcept { return channels * static_cast<unsigned>(frame); }
+
+    void repeat_first_frame() noexcept { std::copy_n(_samples.begin(), channels, _samples.end() - channels); }
+
+    std::vector<float> _samples;
+    int _mask = -1;
+    int _write_index = 0;
+};
+} // namespace zelk

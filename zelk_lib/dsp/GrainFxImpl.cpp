@@ -1,0 +1,198 @@
+#include "zelk_lib/dsp/GrainFxImpl.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zelk
+{
+namespace
+{
+constexpr float shortest_buffer_seconds = 0.1f;
+constexpr double gain_ramp_seconds = 0.002;
+constexpr float octave_semitones = 12.0f;
+
+/// The distance that grains keep from the write index, at both ends of the recording.
+constexpr float margin_samples = 10.0f;
+
+/// 1 for a single grain, a third for twenty.
+float gain_for(int grain_count)
+{
+    return 1.0f / (1.0f + 2.0f * static_cast<float>(grain_count - 1) / 19.0f);
+}
+} // namespace
+
+GrainFxImpl::GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed)
+    : _buffer_seconds { std::max(buffer_seconds, shortest_buffer_seconds) },
+      _grains { slot_count },
+      _random { seed }
+{
+}
+
+void GrainFxImpl::prepare(double sample_rate)
+{
+    if (sample_rate <= 0.0)
+        return;
+
+    _sample_rate = sample_rate;
+    _output_gain.reset(sample_rate, gain_ramp_seconds);
+    _buffer.resize(juce::nextPowerOfTwo(std::max(static_cast<int>(_buffer_seconds * sample_rate), 1)));
+}
+
+void GrainFxImpl::reset() noexcept
+{
+    _output_gain.setCurrentAndTargetValue(0.0f);
+    _grains.clear();
+    _buffer.clear();
+}
+
+void GrainFxImpl::render(const float* input_left, const float* input_right, float* output_left, float* output_right,
+                         int count) noexcept
+{
+    // A faster rate takes effect at once.
+    _spawn_countdown = std::min(_spawn_countdown, spawn_interval_samples());
+
+    float clock_period_samples = 0.0f;
+    if (settings.clock_per_minute > 0.0f)
+    {
+        clock_period_samples = static_cast<float>(_sample_rate / settings.clock_per_minute * 60.0);
+        _clock_countdown = std::min(_clock_countdown, clock_period_samples);
+    }
+
+    _output_gain.setTargetValue(gain_for(_grains.size()));
+
+    for (int i = 0; i < count; ++i)
+    {
+        _buffer.write(input_left[i], input_right[i]);
+        tick_clock(clock_period_samples);
+
+        if (--_spawn_countdown <= 0)
+            spawn();
+
+        const auto [left, right] = _grains.next_frame(_buffer);
+        const float gain = _output_gain.getNextValue();
+        output_left[i] = left * gain;
+        output_right[i] = right * gain;
+    }
+
+    _grains.remove_finished();
+}
+
+int GrainFxImpl::spawn_interval_samples() const noexcept
+{
+    constexpr double longest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(longest, _sample_rate / settings.grains_per_second));
+}
+
+inline void GrainFxImpl::tick_clock(float period_samples) noexcept
+{
+    if (period_samples > 0.0f && --_clock_countdown < 0.0f)
+    {
+        // Without a drift into the past, start as far back as the offset will come forward in one period.
+        _clock_countdown += period_samples;
+        _position_offset_samples =
+            settings.clock_drift > 0.0f ? 0.0f : margin_samples - settings.clock_drift * _clock_countdown;
+    }
+
+    const auto length = static_cast<float>(_buffer.length());
+    _position_offset_samples += settings.clock_drift;
+    while (_position_offset_samples < 0.0f)
+        _position_offset_samples += length;
+    while (_position_offset_samples >= length)
+        _position_offset_samples -= length;
+}
+
+void GrainFxImpl::spawn() noexcept
+{
+    _spawn_countdown = spawn_interval_samples();
+    if (_grains.is_full())
+        return;
+
+    Grain grain { .phase = -1.0f };
+    grain.advance = 1.0f + draw_pitch_ratio();
+
+    const float length_seconds = fitted_length_seconds(grain.advance);
+    grain.attack_step = phase_step(1.0f + settings.skew, length_seconds);
+    grain.release_step = phase_step(1.0f - settings.skew, length_seconds);
+
+    const float length_samples = std::ceil(1.0f / grain.release_step) + std::ceil(1.0f / grain.attack_step);
+    grain.delay = draw_start_delay(length_samples * grain.advance);
+
+    const float pan = draw_pan();
+    grain.left_gain = std::min(1.0f - pan, 1.0f);
+    grain.right_gain = std::min(1.0f + pan, 1.0f);
+
+    _grains.add(grain);
+}
+
+float GrainFxImpl::draw_pitch_ratio() noexcept
+{
+    float detune = _random.nextFloat() * settings.detune_spread_semitones;
+    if (_random.nextFloat() <= 0.5f)
+        detune = -detune;
+
+    const float ratio = std::pow(2.0f, (draw_jumped_pitch_semitones() + detune) / octave_semitones);
+    return settings.reverse_probability > _random.nextFloat() ? -ratio : ratio;
+}
+
+float GrainFxImpl::draw_jumped_pitch_semitones() noexcept
+{
+    const bool may_jump = std::exchange(_may_jump, !_may_jump);
+    float pitch = settings.pitch_semitones;
+    if (settings.octave_jump == 0.0f)
+        return pitch;
+
+    // A pitch that is more than an octave out already jumps from one octave nearer.
+    const float direction = std::copysign(1.0f, settings.octave_jump);
+    if (direction * pitch > octave_semitones)
+        pitch -= direction * octave_semitones;
+
+    if (may_jump && std::abs(settings.octave_jump) > _random.nextFloat())
+        pitch += direction * octave_semitones;
+    return pitch;
+}
+
+/// A start from which the grain, whose delay will grow by `travel_samples`, stays inside the recording.
+float GrainFxImpl::draw_start_delay(float travel_samples) noexcept
+{
+    const auto length = static_cast<float>(_buffer.length());
+    const float age_seconds = _random.nextFloat() * settings.position_spread_seconds + settings.start_offset_seconds;
+    const auto age_samples = static_cast<float>(std::trunc(age_seconds * _sample_rate));
+
+    float start = std::clamp(age_samples + _position_offset_samples, 0.0f, length);
+    float end = travel_samples + start;
+    if (end >= length)
+    {
+        const float excess = end - length + 1.0f;
+        start -= excess;
+        end -= excess;
+    }
+    return end <= 0.0f ? start - (end + 1.0f) : start;
+}
+
+float GrainFxImpl::draw_pan() noexcept
+{
+    const float pan = _random.nextFloat() * settings.pan_spread;
+    return _random.nextFloat() > 0.5f ? -pan : pan;
+}
+
+/// The grain's length, shortened where the grain would travel further than the recording reaches.
+float GrainFxImpl::fitted_length_seconds(float advance) const noexcept
+{
+    const auto rate = static_cast<float>(_sample_rate);
+    const auto buffer_samples = static_cast<float>(_buffer.length());
+
+    float seconds = settings.overlap / settings.grains_per_second;
+    if (std::abs((rate * seconds + margin_samples) * advance) > buffer_samples)
+        seconds = (std::abs(buffer_samples / advance) - margin_samples) / rate;
+
+    return seconds > 2.0f * margin_samples / rate ? seconds - margin_samples / rate : seconds;
+}
+
+/// The step that takes the phase through one half of the envelope in `stretch` times half the length.
+float GrainFxImpl::phase_step(float stretch, float length_seconds) const noexcept
+{
+    constexpr double never_zero = 1.0e-6f;
+    const float samples = stretch * length_seconds * 0.5f * static_cast<float>(_sample_rate);
+    return static_cast<float>(1.0 / (samples + never_zero));
+}
+} // namespace zelk

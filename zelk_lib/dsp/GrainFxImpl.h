@@ -1,0 +1,56 @@
+#pragma once
+
+#include "zelk_lib/dsp/GrainBuffer.h"
+#include "zelk_lib/dsp/GrainPool.h"
+#include "zelk_lib/dsp/GrainSettings.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace zelk
+{
+/// The grain engine: records its input, starts grains at a steady rate at random points of the past, and plays their
+/// sum at a gain that falls with their number. Only the constructor and `prepare` allocate.
+class GrainFxImpl
+{
+public:
+    /// The same `seed` gives the same grains.
+    GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed);
+
+    /// Ignores a rate of 0 or less.
+    void prepare(double sample_rate);
+
+    /// Ends all grains and wipes the recording. The next grain still starts when it is due.
+    void reset() noexcept;
+
+    /// Needs `prepare` first. An output may be the same memory as an input.
+    void render(const float* input_left, const float* input_right, float* output_left, float* output_right,
+                int count) noexcept;
+
+    GrainSettings settings;
+
+private:
+    [[nodiscard]] int spawn_interval_samples() const noexcept;
+    void tick_clock(float period_samples) noexcept;
+
+    void spawn() noexcept;
+    [[nodiscard]] float draw_pitch_ratio() noexcept;
+    [[nodiscard]] float draw_jumped_pitch_semitones() noexcept;
+    [[nodiscard]] float draw_start_delay(float travel_samples) noexcept;
+    [[nodiscard]] float draw_pan() noexcept;
+    [[nodiscard]] float fitted_length_seconds(float advance) const noexcept;
+    [[nodiscard]] float phase_step(float stretch, float length_seconds) const noexcept;
+
+    float _buffer_seconds;
+    double _sample_rate = -1.0;
+
+    GrainBuffer _buffer;
+    GrainPool _grains;
+    juce::Random _random;
+    juce::SmoothedValue<float> _output_gain;
+
+    int _spawn_countdown = 0;
+    bool _may_jump = true; ///< true for every second grain
+    float _clock_countdown = 0.0f;
+    float _position_offset_samples = 0.0f;
+};
+} // namespace zelk
