@@ -1,0 +1,196 @@
+#include "plugin/TheVornFx.h"
+
+#include "zelk_lib/dsp/DryWetMix.h"
+#include "zelk_lib/dsp/SampleLimit.h"
+#include "zelk_lib/params/ParamRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelk
+{
+namespace
+{
+constexpr int grain_slots = 20;
+constexpr float grain_buffer_seconds = 10.0f;
+
+/// The lines are as long as this density makes them, and no memory is set aside for more.
+constexpr float reverb_density = 0.8f;
+constexpr double reverb_line_ms = 34.0;
+
+constexpr float highest_cutoff_per_rate = 0.4999f;
+constexpr float ringing_cutoff_per_rate = 0.48f; // beyond the colour dial's reach from 44.1 kHz up
+constexpr float output_gain = 2.0f;
+
+/// What tells the two grain stages apart.
+struct Voicing
+{
+    float least_overlap;
+    float least_length_root; ///< the cube root of the length's share, which calm raises to 1
+    float length_root_per_calm;
+    float position_spread_seconds;
+};
+
+constexpr Voicing voicing_a { 6.0f, 0.4f, 0.6f, 3.0f };
+constexpr Voicing voicing_b { 8.0f, 0.6f, 0.4f, 0.081f };
+
+/// As `shine` rises to 0.5, every second grain comes to play an octave up; from there to 1, the others follow.
+GrainFx::Params grain_params(const Voicing& voicing, const Dials& dials, float shine)
+{
+    const float length_root = voicing.length_root_per_calm * dials.calm + voicing.least_length_root;
+    const bool raised = shine >= 0.5f;
+
+    return { .overlap = 6.0f * dials.calm + voicing.least_overlap,
+             .length_seconds = 0.02f + 9.0f * (length_root * length_root * length_root),
+             .position_spread_seconds = voicing.position_spread_seconds,
+             .pitch_semitones = raised ? 12.0f : 0.0f,
+             .octave_jump = raised ? 2.0f * shine - 2.0f : 2.0f * shine,
+             .detune_spread_semitones = (shine + dials.glitt) * 0.05f,
+             .pan_spread = 1.0f,
+             .start_offset_seconds = 0.0f };
+}
+
+std::function<Dials()> dials_of(const ParamRegistry& registry)
+{
+    return
+        [glitt = registry.get_param("glitt"), calm = registry.get_param("calm"), shine = registry.get_param("shine"),
+         clouds = registry.get_param("clouds"), size = registry.get_param("size"), color = registry.get_param("color")]
+    {
+        return Dials { .glitt = glitt->get_modulated_value(),
+                       .calm = calm->get_modulated_value(),
+                       .shine = shine->get_modulated_value(),
+                       .clouds = clouds->get_modulated_value(),
+                       .size = size->get_modulated_value(),
+                       .color_hz = color->get_modulated_value() };
+    };
+}
+
+template <typename Test>
+bool all_samples(const StereoBlock& block, int count, Test test)
+{
+    return std::all_of(block.left(), block.left() + count, test)
+           && std::all_of(block.right(), block.right() + count, test);
+}
+
+/// Sets each sample of `block` to `rule(that sample, the one at the same place in other)`.
+template <typename Rule>
+void combine(StereoBlock& block, const StereoBlock& other, int count, Rule rule)
+{
+    std::transform(block.left(), block.left() + count, other.left(), block.left(), rule);
+    std::transform(block.right(), block.right() + count, other.right(), block.right(), rule);
+}
+} // namespace
+
+TheVornFx::TheVornFx(const ParamRegistry& registry, std::uint32_t seed) : TheVornFx { dials_of(registry), seed } {}
+
+TheVornFx::TheVornFx(std::function<Dials()> read_dials, std::uint32_t seed)
+    : _read_dials { std::move(read_dials) },
+      _stage_a { grain_slots, grain_buffer_seconds, seed },
+      _stage_b { grain_slots, grain_buffer_seconds, ~seed },
+      _reverb { { .phase_seed = seed, .longest_line_ms = reverb_line_ms } }
+{
+}
+
+void TheVornFx::prepare(double sample_rate)
+{
+    if (sample_rate <= 0.0)
+        return;
+
+    _sample_rate = sample_rate;
+    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+        stage->prepare(sample_rate);
+    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+        ramp->reset(sample_rate);
+}
+
+void TheVornFx::reset() noexcept
+{
+    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+        stage->reset();
+    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+        ramp->request_jump();
+
+    _colour_left.reset();
+    _colour_right.reset();
+}
+
+void TheVornFx::process(StereoBlock& block, int count) noexcept
+{
+    if (_sample_rate <= 0.0)
+        return;
+
+    const bool input_is_sound = all_samples(block, count, [](float sample) { return is_within_limit(sample); });
+    if (!input_is_sound)
+    {
+        _input.copy_from(block, count);
+        combine(block, _input, count, [](float, float input) { return is_within_limit(input) ? input : 0.0f; });
+    }
+
+    run_stages(block, count);
+
+    if (!all_samples(block, count, [](float sample) { return std::isfinite(sample); }))
+    {
+        reset();
+        std::fill_n(block.left(), count, 0.0f);
+        std::fill_n(block.right(), count, 0.0f);
+    }
+
+    if (!input_is_sound)
+        combine(block, _input, count,
+                [](float output, float input) { return is_within_limit(input) ? output : input; });
+}
+
+void TheVornFx::run_stages(StereoBlock& block, int count) noexcept
+{
+    const Dials dials = _read_dials();
+
+    // The first half of the shine dial belongs to stage A, the second to stage B.
+    _stage_a.set_params(grain_params(voicing_a, dials, std::min(2.0f * dials.shine, 1.0f)));
+    mix_in(_stage_a, _stage_a_amount, std::min(1.5f * dials.glitt, 0.8f), block, count);
+
+    _stage_b.set_params(grain_params(voicing_b, dials, std::max(2.0f * dials.shine - 1.0f, 0.0f)));
+    mix_in(_stage_b, _stage_b_amount, 0.8f * dials.glitt, block, count);
+
+    _reverb.inputs = {
+        .early_level = 0.0f, .line_count = 1.0f, .density = reverb_density, .decay = 0.3f + 0.7f * dials.size
+    };
+    mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
+
+    colour(dials.color_hz, block, count);
+
+    juce::FloatVectorOperations::multiply(block.left(), output_gain, count);
+    juce::FloatVectorOperations::multiply(block.right(), output_gain, count);
+}
+
+/// A stage runs even at an amount of 0, so that it has the recent past to play when it is turned up.
+void TheVornFx::mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept
+{
+    _stage_input.copy_from(block, count);
+    stage.process(block, block, count);
+    ramp.set_target(amount);
+    mix_dry_wet(ramp, block, _stage_input, count);
+}
+
+/// The cutoff glides in steps of one chunk.
+void TheVornFx::colour(float target_hz, StereoBlock& block, int count) noexcept
+{
+    _cutoff_hz.set_target(target_hz);
+    const auto rate = static_cast<float>(_sample_rate);
+    const float cutoff_hz = std::min(highest_cutoff_per_rate * rate, _cutoff_hz.current());
+    _cutoff_hz.skip(count);
+
+    // This close to half the rate, what the filters remember from another cutoff would ring out up to 60 dB too loud.
+    const bool moved = std::exchange(_last_cutoff_hz, cutoff_hz) != cutoff_hz;
+    if (moved && cutoff_hz > ringing_cutoff_per_rate * rate)
+    {
+        _colour_left.reset();
+        _colour_right.reset();
+    }
+
+    const auto low_pass = juce::IIRCoefficients::makeLowPass(_sample_rate, cutoff_hz);
+    _colour_left.setCoefficients(low_pass);
+    _colour_right.setCoefficients(low_pass);
+    _colour_left.processSamples(block.left(), count);
+    _colour_right.processSamples(block.right(), count);
+}
+} // namespace zelk
