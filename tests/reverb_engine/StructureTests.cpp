@@ -1,0 +1,125 @@
+// The figures in this file were worked out apart from the engine and from its plain form.
+
+#include "reverb_engine/RevCtrler.h"
+#include "reverb_engine/ShaRandom.h"
+#include "tests/reference/Sound.h"
+
+#include <gtest/gtest.h>
+
+namespace CloudsFX
+{
+namespace
+{
+using enum Parameter;
+using zelk::test::Sound;
+
+/// The impulse response of the left channel at 48 kHz. What is not set is 0.
+std::vector<float> response_with(const std::vector<std::pair<Parameter, double>>& settings, int frames)
+{
+    RevCtrler engine { 48000, {} };
+    for (int id = 0; id < parameter_count; ++id)
+        engine.set_parameter(Parameter { id }, 0.0);
+    for (const auto& [id, raw] : settings)
+        engine.set_parameter(id, raw);
+    engine.refresh_lines();
+
+    auto sound = Sound::impulse(frames);
+    engine.process(sound.left.data(), sound.right.data(), sound.left.data(), sound.right.data(), frames);
+    return sound.left;
+}
+
+std::vector<int> echoes_in(const std::vector<float>& response)
+{
+    std::vector<int> frames;
+    for (int frame = 0; frame < std::ssize(response); ++frame)
+        if (response[frame] != 0.0f)
+            frames.push_back(frame);
+    return frames;
+}
+
+TEST(ShaRandom, GivesTheSameValuesEverywhere)
+{
+    const std::tuple<std::int64_t, int, double> cases[] = {
+        { 1150000000, 0, 0.849001871 },  { 1150000000, 1, 0.034214204 },  { 1150000000, 2, 0.470157870 },
+        { -1789967296, 0, 0.734721540 }, { -1789967296, 1, 0.157409204 }, { 1150000000, 35, 0.610864620 },
+    };
+    for (const auto& [seed, index, value] : cases)
+    {
+        EXPECT_NEAR(ShaRandom::generate(seed, index + 1).back(), value, 1.0e-9) << seed << ", " << index;
+        EXPECT_NEAR(ShaRandom::generate(~seed, index + 1, 1.0).back(), value, 1.0e-9) << seed << ", " << index;
+    }
+    EXPECT_TRUE(ShaRandom::generate(1, 0).empty());
+}
+
+TEST(ReverbParameters, ScaleToTheirWorkingValues)
+{
+    const std::tuple<Parameter, double, double> cases[] = {
+        { tap_count, 0.5, 25 },
+        { tap_count, 1.0, 50 },
+        { tap_span, 0.7, 350 },
+        { tap_level, 0.5, 0.0909 },
+        { input_diffuser_stages, 0.5, 4 },
+        { input_diffuser_delay, 0.25, 32 },
+        { line_count, 1.0, 12 },
+        { line_size, 1.0f - 0.8f, 34 },
+        { line_size, 1.0, 1000 },
+        { line_decay, 0.3f, 0.4667 },
+        { line_decay, 1.0, 60 },
+        { line_mod_depth, 0.25, 0.625 },
+        { line_mod_rate, 0.25, 0.1092 },
+        { line_diffuser_seed, 501, 501000000 },
+        { late_level, 0.0, 0 },
+        { line_diffuser_first, 0.4999, 0 },
+        { line_diffuser_first, 0.5, 1 },
+
+        { line_count, 7.0, 12 },
+        { line_decay, -1.0, 0.05 },
+        { line_decay, std::numeric_limits<double>::quiet_NaN(), 0.05 },
+        { Parameter { parameter_count }, 1.0, 0 },
+    };
+
+    RevCtrler engine { 8000, {} };
+    for (const auto& [id, raw, value] : cases)
+    {
+        engine.set_parameter(id, raw);
+        EXPECT_NEAR(engine.get_scaled_value(id), value, 1.0e-4) << static_cast<int>(id) << " at " << raw;
+    }
+}
+
+// Without feedback or modulation an allpass is a pure delay, so the parts can be heard one by one.
+TEST(ReverbStructure, TapsAndInputDiffuserLieWhereTheSeedsPutThem)
+{
+    const std::pair<double, int> stages[] = {
+        { 0.0, 1031 },
+        { 0.2, 1031 + 706 },
+        { 0.3, 1031 + 706 + 312 },
+        { 0.5, 1031 + 706 + 312 + 425 },
+    };
+    for (const auto& [raw_stage_count, delay] : stages)
+    {
+        const auto echoes = echoes_in(response_with({ { early_level, 1.0 },
+                                                      { tap_count, 0.5 },
+                                                      { tap_span, 0.7 },
+                                                      { tap_level, 0.5 },
+                                                      { tap_seed, 1150 },
+                                                      { input_diffuser_delay, 0.25 },
+                                                      { input_diffuser_seed, 1890 },
+                                                      { input_diffuser_stages, raw_stage_count } },
+                                                    20000));
+        ASSERT_EQ(echoes.size(), 25u);
+        for (const auto& [tap, frame] : { std::pair { 0, 0 }, { 1, 175 }, { 2, 921 }, { 3, 2229 }, { 24, 15547 } })
+            EXPECT_EQ(echoes[tap], delay + frame) << "tap " << tap;
+    }
+}
+
+TEST(ReverbStructure, LinesHaveTheDelaysOfTheirSeed)
+{
+    const int start = echoes_in(response_with({ { early_level, 1.0 } }, 8000)).at(0);
+    const auto response =
+        response_with({ { late_level, 1.0 }, { line_count, 0.3 }, { line_size, 0.2 }, { line_seed, 337 } }, 8000);
+
+    EXPECT_EQ(echoes_in(response), (std::vector { start + 1146, start + 1998, start + 2272, start + 2444 }));
+    EXPECT_EQ(response[start + 1146], 0.25f) << "one of four lines, at the output gain of a half";
+}
+} // namespace
+} // namespace CloudsFX
