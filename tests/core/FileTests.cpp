@@ -48,7 +48,7 @@ TEST(ProductFolders, AFileInTheWayIsMovedAsideNotDeleted)
 
 TEST(ProductFolders, OneThatCannotBeCreatedIsLogged)
 {
-    const auto file = test::scratch_folder().getChildFile(juce::Uuid {}.toString());
+    const auto file = test::scratch_folder().getChildFile(juce::Uuid().toString());
     ASSERT_TRUE(file.create());
     platform::redirect_data_folders({ .user = file, .common = file });
 
@@ -87,7 +87,7 @@ TEST(SafeWrite, AFullDiskLeavesTheOldFile)
         for (const std::size_t room : { std::size_t { 0 }, size - 1 })
         {
             const test::FailingDisk disk { room };
-            EXPECT_FALSE(FileHelper::write_safely(file, juce::MemoryBlock { size, true }));
+            EXPECT_FALSE(FileHelper::write_safely(file, juce::MemoryBlock(size, true)));
         }
     }
     EXPECT_EQ(file.loadFileAsString(), "old");

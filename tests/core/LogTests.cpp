@@ -16,9 +16,9 @@ TEST(Log, LinesCarryTimeHostAndInstance)
     const auto tail = " " + juce::String::repeatedString("#", 52);
 
     const test::LogCapture log;
-    Logging { 3 }.log("numbered");
-    Logging { -2 }.log_error("wrong");
-    Logging {}.log("plain");
+    Logging(3).log("numbered");
+    Logging(-2).log_error("wrong");
+    Logging().log("plain");
     log_static("static");
     log_static_error("bad");
 
@@ -67,13 +67,13 @@ TEST(Log, CountsInstancesInAndOut)
     const int id = first->get_instance_id();
     first.reset();
 
-    EXPECT_TRUE(log.contains("Load instance (" + juce::String { id + 1 } + ") ... now 2 plugin(s) open in "));
-    EXPECT_TRUE(log.contains("(" + juce::String { id } + ") Close instance ... now 1 plugin(s) open in "));
+    EXPECT_TRUE(log.contains("Load instance (" + juce::String(id + 1) + ") ... now 2 plugin(s) open in "));
+    EXPECT_TRUE(log.contains("(" + juce::String(id) + ") Close instance ... now 1 plugin(s) open in "));
 }
 
 TEST(Log, OnceMeansOncePerTextAndKind)
 {
-    const auto text = juce::Uuid {}.toString();
+    const auto text = juce::Uuid().toString();
     const test::LogCapture log;
     for (int i = 0; i < 3; ++i)
     {
@@ -115,7 +115,7 @@ TEST(DebugText, DumpsTrees)
     const juce::ValueTree child { "P",
                                   { { "list", Values { 0, 1, 2, 3, 4, 5, 6 } },
                                     { "pairs", Values { "AGGREGATE", "a", 1, "b" } },
-                                    { "data", juce::MemoryBlock { 3, true } } } };
+                                    { "data", juce::MemoryBlock(3, true) } } };
 
     EXPECT_EQ(to_string(juce::ValueTree { "PRESET", { { "name", "A" } }, { child } }).replace("\r\n", "|"),
               "PRESET:|  name = A|  P:|    list = Array|"

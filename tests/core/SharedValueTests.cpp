@@ -151,8 +151,8 @@ TEST(FloatLists, SurviveAValueTreeAndRejectOtherValues)
     const juce::ValueTree tree { "NODE", { { "array", ArrayHelper::to_var(values) } } };
     EXPECT_EQ(ArrayHelper::from_var(juce::ValueTree::fromXml(tree.toXmlString())["array"]), values);
 
-    for (const auto& other : { juce::var { "text" }, juce::var { 4 }, juce::var { juce::MemoryBlock { 6, true } },
-                               ArrayHelper::to_var({}) })
+    for (const auto& other :
+         { juce::var { "text" }, juce::var { 4 }, juce::var { juce::MemoryBlock(6, true) }, ArrayHelper::to_var({}) })
         EXPECT_TRUE(ArrayHelper::from_var(other).isEmpty());
 }
 

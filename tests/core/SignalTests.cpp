@@ -165,7 +165,7 @@ TEST(Signals, AGuardStaysShutOnceItsComponentIsDeleted)
     EXPECT_EQ(guard.emit_checked(deleting), BailoutState::bailout);
     EXPECT_EQ(guard.emit_checked(harmless), BailoutState::bailout);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(EmitGuard {}.emit_checked(harmless), BailoutState::no_bailout);
+    EXPECT_EQ(EmitGuard().emit_checked(harmless), BailoutState::no_bailout);
 }
 
 TEST(Properties, AnnounceOnlyRealChangesAndStopWhenDestroyed)

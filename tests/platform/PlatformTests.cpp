@@ -35,7 +35,7 @@ TEST(Paths, ATypedNameNeverLeavesItsFolder)
 
     for (const auto* name : { "~", "~root", "..x", "a.b" })
     {
-        const auto child = platform::direct_child(folder, name).value_or(juce::File {});
+        const auto child = platform::direct_child(folder, name).value_or(juce::File());
         EXPECT_EQ(child.getParentDirectory(), folder) << name;
         EXPECT_EQ(child.getFileName(), name);
     }

@@ -38,7 +38,7 @@ bool FailingDisk::is_available()
     return has_file_size_limit;
 }
 
-FailingDisk::FailingDisk(std::size_t bytes_that_fit) : _previous_limit { exchange_file_size_limit(bytes_that_fit) } {}
+FailingDisk::FailingDisk(std::size_t bytes_that_fit) : _previous_limit(exchange_file_size_limit(bytes_that_fit)) {}
 
 FailingDisk::~FailingDisk()
 {

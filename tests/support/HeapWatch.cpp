@@ -100,7 +100,7 @@ extern "C"
 
 namespace zelk::test
 {
-HeapWatch::HeapWatch() noexcept : _calls_before { call_count }, _bytes_before { byte_count }
+HeapWatch::HeapWatch() noexcept : _calls_before(call_count), _bytes_before(byte_count)
 {
     watching.store(true, std::memory_order_relaxed);
 }

@@ -6,7 +6,7 @@
 
 namespace zelk::test
 {
-LogCapture::LogCapture() : _start { TheLog::get_instance().get_file().getSize() } {}
+LogCapture::LogCapture() : _start(TheLog::get_instance().get_file().getSize()) {}
 
 juce::StringArray LogCapture::lines() const
 {
@@ -17,7 +17,7 @@ juce::StringArray LogCapture::lines() const
 
 juce::String LogCapture::text() const
 {
-    juce::FileInputStream stream { TheLog::get_instance().get_file() };
+    juce::FileInputStream stream(TheLog::get_instance().get_file());
     stream.setPosition(_start);
     return stream.readEntireStreamAsString();
 }

@@ -51,6 +51,6 @@ bool pump_until(const std::function<bool()>& condition, int timeout_ms)
 
 void run_on_worker(const std::function<void()>& function)
 {
-    std::thread { function }.join();
+    std::thread(function).join();
 }
 } // namespace zelk::test

@@ -13,7 +13,7 @@ namespace
 const juce::File& process_folder()
 {
     static const auto folder =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("vusk-test-" + juce::Uuid {}.toString());
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("vusk-test-" + juce::Uuid().toString());
     return folder;
 }
 

@@ -8,7 +8,7 @@ static_assert(std::endian::native == std::endian::little, "the floats are stored
 
 juce::var to_var(const juce::Array<float>& values)
 {
-    return juce::MemoryBlock { values.data(), static_cast<std::size_t>(values.size()) * sizeof(float) };
+    return juce::MemoryBlock(values.data(), static_cast<std::size_t>(values.size()) * sizeof(float));
 }
 
 juce::Array<float> from_var(const juce::var& value)

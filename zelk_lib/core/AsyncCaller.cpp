@@ -19,7 +19,7 @@ void AsyncCaller::call_later(std::function<void()> call)
         return;
 
     {
-        const juce::ScopedLock lock { _lock };
+        const juce::ScopedLock lock(_lock);
         _pending.push_back(std::move(call));
     }
     triggerAsyncUpdate();
@@ -29,7 +29,7 @@ void AsyncCaller::handleAsyncUpdate()
 {
     std::vector<std::function<void()>> calls;
     {
-        const juce::ScopedLock lock { _lock };
+        const juce::ScopedLock lock(_lock);
         calls.swap(_pending);
     }
 

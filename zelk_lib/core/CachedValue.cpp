@@ -3,7 +3,7 @@
 namespace zelk
 {
 CachedValue::CachedValue(juce::ValueTree tree, juce::UndoManager* undo_manager)
-    : _tree { std::move(tree) },
+    : _tree(std::move(tree)),
       _undo_manager { undo_manager },
       _cache { _read() }
 {

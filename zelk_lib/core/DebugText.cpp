@@ -43,7 +43,7 @@ void append_var_text(const juce::var& value, juce::String& out, const juce::Stri
     else if (elements != nullptr)
         append_array_text(*elements, out, indent);
     else if (const auto* data = value.getBinaryData())
-        out << "Binary Data: " << juce::String { data->getSize() } << " bytes" << line_end;
+        out << "Binary Data: " << juce::String(data->getSize()) << " bytes" << line_end;
     else
         out << value.toString() << line_end;
 }
@@ -93,12 +93,12 @@ juce::String to_string(const char* text)
 
 juce::String to_string(int number)
 {
-    return juce::String { number };
+    return juce::String(number);
 }
 
 juce::String to_string(float number)
 {
-    return juce::String { number };
+    return juce::String(number);
 }
 
 juce::String to_string(double number)

@@ -4,7 +4,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 /// An expression with its value, for a log line: `SHOW(pi)` is "pi=3.14".
-#define SHOW(expression) (juce::String { #expression "=" } + zelk::to_string(expression))
+#define SHOW(expression) (juce::String(#expression "=") + zelk::to_string(expression))
 
 /// Texts for log lines. Any thread.
 namespace zelk
@@ -25,7 +25,7 @@ namespace zelk
 [[nodiscard]] juce::String to_string(const juce::ValueTree& tree);
 
 template <typename Object>
-[[nodiscard]] auto to_string(const Object& object) -> decltype(juce::String { object.to_string() })
+[[nodiscard]] auto to_string(const Object& object) -> decltype(juce::String(object.to_string()))
 {
     return object.to_string();
 }

@@ -5,8 +5,7 @@
 namespace zelk
 {
 EmitGuard::EmitGuard(juce::Component* observed)
-    : _observed_is_gone { [weak = juce::WeakReference<juce::Component> { observed }]
-                          { return weak.wasObjectDeleted(); } }
+    : _observed_is_gone { [weak = juce::WeakReference<juce::Component>(observed)] { return weak.wasObjectDeleted(); } }
 {
 }
 } // namespace zelk

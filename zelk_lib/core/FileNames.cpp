@@ -52,19 +52,19 @@ bool counter_on_blacklist(const juce::String& whole, const juce::String& digits)
 
 bool on_blacklist(const juce::String& name)
 {
-    const Ending ending { name };
+    const Ending ending(name);
     return !ending.closed && counter_on_blacklist(ending.digits, ending.digits);
 }
 
 juce::String search_counter(const juce::String& name)
 {
-    const Ending ending { name };
-    return counter_on_blacklist(ending.whole(), ending.digits) ? juce::String {} : ending.digits;
+    const Ending ending(name);
+    return counter_on_blacklist(ending.whole(), ending.digits) ? juce::String() : ending.digits;
 }
 
 juce::String replace_counter(const juce::String& name, const juce::String& replacement)
 {
-    const Ending ending { name };
+    const Ending ending(name);
     if (ending.digits.isEmpty() || on_blacklist(name) || (ending.closed && !ending.opened()))
         return name;
     return ending.stem + replacement + (ending.closed ? ")" : "");
@@ -74,7 +74,7 @@ juce::String increase_strnum(const juce::String& text)
 {
     auto number = text.trimStart();
     if (number.startsWithChar('-'))
-        return juce::String { number.getLargeIntValue() + 1 };
+        return juce::String(number.getLargeIntValue() + 1);
     if (number.startsWithChar('+'))
         number = number.substring(1);
 
@@ -90,7 +90,7 @@ juce::String increase_counter(const juce::String& name)
 
 juce::File append_file_extension(const juce::File& file, const juce::String& extension)
 {
-    return file.getFileName().endsWith(extension) ? file : juce::File { file.getFullPathName() + extension };
+    return file.getFileName().endsWith(extension) ? file : juce::File(file.getFullPathName() + extension);
 }
 
 juce::String make_legal_file_name(const juce::String& name, const juce::String& fallback)

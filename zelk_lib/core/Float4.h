@@ -13,8 +13,8 @@ class Int4
 {
 public:
     Int4() noexcept = default;
-    Int4(int a, int b, int c, int d) noexcept : _lanes { _mm_setr_epi32(a, b, c, d) } {}
-    explicit Int4(__m128i lanes) noexcept : _lanes { lanes } {}
+    Int4(int a, int b, int c, int d) noexcept : _lanes(_mm_setr_epi32(a, b, c, d)) {}
+    explicit Int4(__m128i lanes) noexcept : _lanes(lanes) {}
 
     [[nodiscard]] __m128i native() const noexcept { return _lanes; }
 
@@ -52,10 +52,10 @@ class Float4
 {
 public:
     Float4() noexcept = default;
-    Float4(float all) noexcept : _lanes { _mm_set1_ps(all) } {}
-    Float4(float a, float b, float c, float d) noexcept : _lanes { _mm_setr_ps(a, b, c, d) } {}
-    explicit Float4(__m128 lanes) noexcept : _lanes { lanes } {}
-    explicit Float4(Int4 integers) noexcept : _lanes { _mm_cvtepi32_ps(integers.native()) } {}
+    Float4(float all) noexcept : _lanes(_mm_set1_ps(all)) {}
+    Float4(float a, float b, float c, float d) noexcept : _lanes(_mm_setr_ps(a, b, c, d)) {}
+    explicit Float4(__m128 lanes) noexcept : _lanes(lanes) {}
+    explicit Float4(Int4 integers) noexcept : _lanes(_mm_cvtepi32_ps(integers.native())) {}
 
     /// Neither needs an aligned address.
     [[nodiscard]] static Float4 load(const float* source) noexcept { return Float4 { _mm_loadu_ps(source) }; }

@@ -15,7 +15,7 @@ public:
     /// True the first time that a text comes along.
     bool add(const juce::String& text)
     {
-        const std::scoped_lock lock { _mutex };
+        const std::scoped_lock lock(_mutex);
         return _texts.insert(text).second;
     }
 
@@ -25,7 +25,7 @@ private:
 };
 } // namespace
 
-Logging::Logging() noexcept : Logging { TheLog::no_instance } {}
+Logging::Logging() noexcept : Logging(TheLog::no_instance) {}
 
 Logging::~Logging()
 {
@@ -75,7 +75,7 @@ void log_error_once(const juce::String& text)
         log_static_error(text);
 }
 
-ScopedLogTimer::ScopedLogTimer(juce::String name) : _name { std::move(name) }
+ScopedLogTimer::ScopedLogTimer(juce::String name) : _name(std::move(name))
 {
     log_static("LogTimer START: " + _name);
 }
@@ -83,6 +83,6 @@ ScopedLogTimer::ScopedLogTimer(juce::String name) : _name { std::move(name) }
 ScopedLogTimer::~ScopedLogTimer()
 {
     log_static("LogTimer END: " + _name);
-    log_static("LogTimer DURATION(ms): " + juce::String { juce::Time::currentTimeMillis() - _start_ms });
+    log_static("LogTimer DURATION(ms): " + juce::String(juce::Time::currentTimeMillis() - _start_ms));
 }
 } // namespace zelk

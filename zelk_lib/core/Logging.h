@@ -11,7 +11,7 @@ public:
     /// Lines carry no number.
     Logging() noexcept;
     /// Lines carry the number of the processor that the object belongs to.
-    explicit Logging(int instance_id) noexcept : _instance_id { instance_id } {}
+    explicit Logging(int instance_id) noexcept : _instance_id(instance_id) {}
     ~Logging();
 
     void log(const juce::String& text) const;

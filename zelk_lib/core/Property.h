@@ -11,7 +11,7 @@ class Property : public virtual Receiver
 {
 public:
     Property(const juce::String& name, T initial_value)
-        : _on_change { _signal_name(name, "_on_change") },
+        : _on_change(_signal_name(name, "_on_change")),
           _on_change_trigger { _signal_name(name, "_on_change_trigger") },
           _value { std::move(initial_value) }
     {
@@ -38,7 +38,7 @@ public:
 private:
     static juce::String _signal_name(const juce::String& name, const char* signal)
     {
-        return name.isEmpty() ? juce::String {} : "Property " + name + ": " + signal;
+        return name.isEmpty() ? juce::String() : "Property " + name + ": " + signal;
     }
 
     T _value;

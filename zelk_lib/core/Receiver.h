@@ -32,7 +32,7 @@ private:
 template <typename Function>
 [[nodiscard]] auto weakly(Receiver* receiver, Function function)
 {
-    return [weak = juce::WeakReference<Receiver> { receiver }, function = std::move(function)](auto&&... args)
+    return [weak = juce::WeakReference<Receiver>(receiver), function = std::move(function)](auto&&... args)
     {
         if (weak != nullptr)
             function(std::forward<decltype(args)>(args)...);

@@ -25,7 +25,7 @@ void ReleasePool::add(std::shared_ptr<const void> object)
     const auto shares_owner = [&](const auto& entry)
     { return !entry.owner_before(object) && !object.owner_before(entry); };
 
-    const juce::ScopedLock lock { _lock };
+    const juce::ScopedLock lock(_lock);
     if (std::ranges::none_of(_entries, shares_owner))
         _entries.push_back(std::move(object));
 }
@@ -41,7 +41,7 @@ void ReleasePool::timerCallback()
     // Destroyed after the lock is left, since a destructor may add to the pool.
     std::vector<std::shared_ptr<const void>> unused;
 
-    const juce::ScopedLock lock { _lock };
+    const juce::ScopedLock lock(_lock);
     for (auto& entry : _entries)
         if (entry.use_count() < 2)
             unused.push_back(std::move(entry));

@@ -13,7 +13,7 @@ class SharedProperty : public Receiver
 {
 public:
     SharedProperty(const juce::String& name, T initial_value)
-        : _on_change { name.isEmpty() ? juce::String {} : "SharedProperty " + name + "::_on_change" },
+        : _on_change(name.isEmpty() ? juce::String() : "SharedProperty " + name + "::_on_change"),
           _name { name },
           _property { std::make_shared<Property<T>>(name, std::move(initial_value)) }
     {

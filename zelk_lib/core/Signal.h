@@ -31,10 +31,10 @@ class Signal : public Linkable
 public:
     using Function = std::function<void(Args...)>;
 
-    Signal() : Signal { "w/o debug name" } {}
+    Signal() : Signal("w/o debug name") {}
 
     /// The name is for the debugger, by convention "Class::member".
-    explicit Signal(juce::String debug_name) : _debug_name { std::move(debug_name) }
+    explicit Signal(juce::String debug_name) : _debug_name(std::move(debug_name))
     {
         _on_unlink = [this](Linkable* partner) { _drop_slots_of(partner); };
     }
@@ -105,7 +105,7 @@ public:
             return emit(args...);
 
         juce::MessageManager::callAsync(
-            [this, lifetime = std::weak_ptr { _lifetime }, args...]() mutable
+            [this, lifetime = std::weak_ptr(_lifetime), args...]() mutable
             {
                 if (!lifetime.expired())
                     emit(args...);

@@ -79,7 +79,7 @@ void SimdSelfTest::simd_self_test()
     _check_shaping();
 
     if (!_failed)
-        log_static("Performed " + juce::String { _check_count } + " SIMD checks w/o any issue.");
+        log_static("Performed " + juce::String(_check_count) + " SIMD checks w/o any issue.");
 }
 
 bool SimdSelfTest::simd_check(bool passed, const juce::String& name)
@@ -97,7 +97,7 @@ void SimdSelfTest::_check_arithmetic()
 {
     const auto roots = sqrt(Float4 { 4, 9, 16, 25 });
     for (std::size_t lane = 0; lane < lane_count; ++lane)
-        simd_check(roots[lane] == static_cast<float>(lane + 2), "sqrt test " + juce::String { lane });
+        simd_check(roots[lane] == static_cast<float>(lane + 2), "sqrt test " + juce::String(lane));
 
     const auto quotients = Float4 { 4.0f } / Float4 { 2, 1, 0.5f, 8 };
     simd_check((abs(quotients - Float4 { 2, 4, 8, 0.5f }) <= 0.1f).all(), "div test 1");
@@ -110,7 +110,7 @@ void SimdSelfTest::_check_integers()
     for (std::size_t lane = 0; lane < lane_count; ++lane)
         integers.set(lane, values[lane]);
     for (std::size_t lane = 0; lane < lane_count; ++lane)
-        simd_check(integers[lane] == values[lane], "int init check " + juce::String { lane });
+        simd_check(integers[lane] == values[lane], "int init check " + juce::String(lane));
 
     const auto rounded = Float4 { 2.0f, 2.7f, 1.9f, 11.2f }.rounded();
     simd_check(rounded.to_array() == std::array { 2, 3, 2, 11 }, "float to int conversion");

@@ -23,7 +23,7 @@ public:
     /// Any thread. The lock is only ever held for the copy of a pointer.
     [[nodiscard]] std::shared_ptr<T> get() const noexcept
     {
-        const juce::SpinLock::ScopedLockType lock { _lock };
+        const juce::SpinLock::ScopedLockType lock(_lock);
         return _ptr;
     }
 
@@ -42,7 +42,7 @@ private:
     /// The old pointer leaves with the argument, after the lock.
     void _swap_in(std::shared_ptr<T>& member, std::shared_ptr<T> next) noexcept
     {
-        const juce::SpinLock::ScopedLockType lock { _lock };
+        const juce::SpinLock::ScopedLockType lock(_lock);
         member.swap(next);
     }
 

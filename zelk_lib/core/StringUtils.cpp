@@ -26,22 +26,22 @@ int get_trailing_int_value(const juce::String& text)
 
 juce::String with_trailing_zeroes(int value, int width)
 {
-    return juce::String { value }.paddedLeft('0', value < 0 ? 0 : width);
+    return juce::String(value).paddedLeft('0', value < 0 ? 0 : width);
 }
 
 juce::String time_to_string(float seconds)
 {
     const float milliseconds = seconds * 1000.0f;
     if (seconds < 0.01f)
-        return juce::String { milliseconds, 1 } + "ms";
+        return juce::String(milliseconds, 1) + "ms";
     if (seconds <= 0.1f)
-        return juce::String { static_cast<int>(milliseconds) } + "ms";
-    return juce::String { seconds, 2 } + "s";
+        return juce::String(static_cast<int>(milliseconds)) + "ms";
+    return juce::String(seconds, 2) + "s";
 }
 
 juce::String make_numbered_id(const juce::String& base, int number)
 {
-    return base + (number > 9 ? "_" : "_0") + juce::String { number };
+    return base + (number > 9 ? "_" : "_0") + juce::String(number);
 }
 
 juce::String make_numbered_param_id(const juce::String& base, int number, const juce::String& suffix)

@@ -22,7 +22,7 @@ juce::String with_error_tail(const juce::String& text)
 juce::String time_stamp()
 {
     const auto now = juce::Time::getCurrentTime();
-    return now.toString(true, true, true, true) + "." + juce::String { now.getMilliseconds() }.paddedLeft('0', 3);
+    return now.toString(true, true, true, true) + "." + juce::String(now.getMilliseconds()).paddedLeft('0', 3);
 }
 
 juce::String welcome_text()
@@ -43,7 +43,7 @@ TheLog* TheLog::get_instance_without_creating() noexcept
 }
 
 TheLog::TheLog()
-    : _file_logger { PluginSpec::get_log_file(), welcome_text(), max_initial_file_bytes },
+    : _file_logger(PluginSpec::get_log_file(), welcome_text(), max_initial_file_bytes),
       _host_description { platform::host_description() }
 {
     _log_header();
@@ -65,7 +65,7 @@ void TheLog::log_static_error(const juce::String& text)
 void TheLog::log(const juce::String& text, int instance_id)
 {
     {
-        const juce::ScopedLock lock { _queue_lock };
+        const juce::ScopedLock lock(_queue_lock);
         _queue.push_back({ text, instance_id });
     }
 
@@ -89,7 +89,7 @@ void TheLog::log_error(const juce::String& text, int instance_id)
 int TheLog::open_instance()
 {
     const int id = ++_instance_counter;
-    log("Load instance (" + juce::String { id } + ")" + _open_count_text(++_open_count), no_instance);
+    log("Load instance (" + juce::String(id) + ")" + _open_count_text(++_open_count), no_instance);
     return id;
 }
 
@@ -102,7 +102,7 @@ void TheLog::handleAsyncUpdate()
 {
     std::vector<Entry> entries;
     {
-        const juce::ScopedLock lock { _queue_lock };
+        const juce::ScopedLock lock(_queue_lock);
         entries.swap(_queue);
     }
 
@@ -120,10 +120,10 @@ void TheLog::_log_header()
         "Version: " + PluginSpec::get_product_name() + " 1.0",
         "Build  : " ZELK_BUILD_TYPE,
         "System : " + Stats::getOperatingSystemName() + " " + Stats::getDeviceDescription() + " with "
-            + juce::String { Stats::getNumCpus() } + " cores running at "
-            + juce::String { Stats::getCpuSpeedInMegahertz() } + " Mhz",
+            + juce::String(Stats::getNumCpus()) + " cores running at " + juce::String(Stats::getCpuSpeedInMegahertz())
+            + " Mhz",
         "CPU    : " + Stats::getCpuModel() + " " + Stats::getCpuVendor(),
-        "Memory : " + juce::String { Stats::getMemorySizeInMegabytes() } + " Megabyte",
+        "Memory : " + juce::String(Stats::getMemorySizeInMegabytes()) + " Megabyte",
         "SIMD   : " + get_simd_expectation(),
         "SIMD   : " + get_simd_support(),
         "SIMD   : " + get_simd_compatibility(),
@@ -157,6 +157,6 @@ void TheLog::_write(const Entry& entry)
 
 juce::String TheLog::_open_count_text(int count) const
 {
-    return " ... now " + juce::String { count } + " plugin(s) open in " + _host_description;
+    return " ... now " + juce::String(count) + " plugin(s) open in " + _host_description;
 }
 } // namespace zelk

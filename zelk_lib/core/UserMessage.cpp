@@ -44,7 +44,7 @@ void UserMessage::show_warning(const juce::String& text)
 void UserMessage::timerCallback()
 {
     if (_warning.tick())
-        _on_message.emit({ _info.ticks_left > 0 ? _info.text : juce::String {}, false });
+        _on_message.emit({ _info.ticks_left > 0 ? _info.text : juce::String(), false });
     else if (_info.tick() && _warning.ticks_left == TimedText::inactive)
         _on_message.emit({});
 }

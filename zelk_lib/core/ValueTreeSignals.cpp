@@ -2,7 +2,7 @@
 
 namespace zelk
 {
-ValueTreeSignals::ValueTreeSignals(juce::ValueTree tree) : _tree { std::move(tree) }
+ValueTreeSignals::ValueTreeSignals(juce::ValueTree tree) : _tree(std::move(tree))
 {
     if (_tree.isValid())
         _tree.addListener(this);

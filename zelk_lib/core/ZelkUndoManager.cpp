@@ -3,8 +3,8 @@
 namespace zelk
 {
 ZelkUndoManager::ZelkUndoManager(int instance_id, int max_units, int min_transactions)
-    : juce::UndoManager { max_units, min_transactions },
-      Logging { instance_id }
+    : juce::UndoManager(max_units, min_transactions),
+      Logging(instance_id)
 {
     addChangeListener(this);
 }

@@ -12,7 +12,7 @@ namespace
 juce::File shell_folder(juce::File::SpecialLocationType type)
 {
     const auto folder = juce::File::getSpecialLocation(type);
-    return folder != juce::File {} ? folder : juce::File::getSpecialLocation(juce::File::tempDirectory);
+    return folder != juce::File() ? folder : juce::File::getSpecialLocation(juce::File::tempDirectory);
 }
 
 DataFolders system_folders()
@@ -28,8 +28,8 @@ juce::File xdg_folder(const char* variable, const char* below_home)
         return { juce::String::fromUTF8(path) };
 
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-    return home != juce::File {} ? home.getChildFile(below_home)
-                                 : juce::File::getSpecialLocation(juce::File::tempDirectory);
+    return home != juce::File() ? home.getChildFile(below_home)
+                                : juce::File::getSpecialLocation(juce::File::tempDirectory);
 }
 
 DataFolders system_folders()
@@ -44,13 +44,13 @@ std::optional<DataFolders> redirection;
 
 DataFolders data_folders()
 {
-    const std::scoped_lock lock { redirection_mutex };
+    const std::scoped_lock lock(redirection_mutex);
     return redirection ? *redirection : system_folders();
 }
 
 void redirect_data_folders(const DataFolders& folders)
 {
-    const std::scoped_lock lock { redirection_mutex };
+    const std::scoped_lock lock(redirection_mutex);
     redirection = folders;
 }
 } // namespace zelk::platform

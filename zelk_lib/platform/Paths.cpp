@@ -37,7 +37,7 @@ bool same_path(const juce::File& a, const juce::File& b)
 
 bool is_inside(const juce::File& file, const juce::File& folder)
 {
-    if (folder == juce::File {})
+    if (folder == juce::File())
         return false;
 
     const auto prefix = juce::File::addTrailingSeparator(folder.getFullPathName());
@@ -47,11 +47,11 @@ bool is_inside(const juce::File& file, const juce::File& folder)
 
 std::optional<juce::File> direct_child(const juce::File& folder, const juce::String& name)
 {
-    if (folder == juce::File {} || !names_one_child(name))
+    if (folder == juce::File() || !names_one_child(name))
         return std::nullopt;
 
     // Not getChildFile, which takes a leading '~' for an absolute path.
-    return juce::File { juce::File::addTrailingSeparator(folder.getFullPathName()) + name };
+    return juce::File(juce::File::addTrailingSeparator(folder.getFullPathName()) + name);
 }
 
 std::optional<juce::File> find_child(const juce::File& folder, const juce::String& name)
@@ -60,7 +60,7 @@ std::optional<juce::File> find_child(const juce::File& folder, const juce::Strin
     if (!child)
         return std::nullopt;
 
-    for (const auto& entry : juce::RangedDirectoryIterator { folder, false, "*", juce::File::findFilesAndDirectories })
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories))
     {
         const auto entry_name = entry.getFile().getFileName();
         if (entry_name == name)

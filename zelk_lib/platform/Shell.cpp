@@ -8,7 +8,7 @@ bool move_to_system_trash(const juce::File& file)
 {
 #if !JUCE_WINDOWS
     // The framework gives up on a desktop that has never had anything in its trash.
-    if (juce::File { "~/.local/share/Trash/files" }.createDirectory().failed())
+    if (juce::File("~/.local/share/Trash/files").createDirectory().failed())
         return false;
 #endif
     return file.moveToTrash();
@@ -19,7 +19,7 @@ ShellActions& shell_actions()
     static ShellActions actions {
         .reveal = [](const juce::File& file) { file.revealToUser(); },
         .move_to_trash = move_to_system_trash,
-        .open_url = [](const juce::String& address) { juce::URL { address }.launchInDefaultBrowser(); },
+        .open_url = [](const juce::String& address) { juce::URL(address).launchInDefaultBrowser(); },
     };
     return actions;
 }

@@ -30,8 +30,8 @@ juce::String user_name()
 
 juce::String host_description()
 {
-    const std::scoped_lock lock { host_mutex };
-    return replaced_host.value_or(juce::PluginHostType {}.getHostDescription());
+    const std::scoped_lock lock(host_mutex);
+    return replaced_host.value_or(juce::PluginHostType().getHostDescription());
 }
 
 bool host_is_pluginval()
@@ -41,7 +41,7 @@ bool host_is_pluginval()
 
 void replace_host(std::optional<juce::String> description)
 {
-    const std::scoped_lock lock { host_mutex };
+    const std::scoped_lock lock(host_mutex);
     replaced_host = std::move(description);
 }
 
