@@ -24,6 +24,9 @@ public:
     /// Only ends the transaction in the log; in the history it ends when the next one begins.
     void end_transaction();
 
+    /// Whether a transaction has begun and not yet ended. Known only while transactions are logged.
+    [[nodiscard]] bool is_in_transaction() const noexcept { return _transaction_name.isNotEmpty(); }
+
     void enable_logging() noexcept { _log_transactions = true; }
 
     /// Emitted, a little later, whenever the history has changed.

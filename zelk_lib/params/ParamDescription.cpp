@@ -17,13 +17,6 @@ ParamTable make_initial_table()
     return table;
 }
 
-juce::String number_text(float value, int decimals)
-{
-    if (decimals == 0)
-        return juce::String(static_cast<juce::int64>(std::llround(value)));
-
-    return decimals > 0 ? juce::String(value, decimals) : juce::String(value);
-}
 } // namespace
 
 std::unique_ptr<juce::RangedAudioParameter>
@@ -77,12 +70,20 @@ juce::AudioProcessorValueTreeState::ParameterLayout create_parameter_layout(cons
     return layout;
 }
 
+juce::String value_to_text(float value, int decimals)
+{
+    if (decimals == 0)
+        return juce::String(static_cast<juce::int64>(std::llround(value)));
+
+    return decimals > 0 ? juce::String(value, decimals) : juce::String(value);
+}
+
 juce::String format_param_value(const juce::String& id, const Value2StringAccessor* accessor, float value, int decimals,
                                 const juce::String& unit_label)
 {
     auto text = accessor != nullptr ? accessor->value_to_string(id, value) : juce::String();
     if (text.isEmpty())
-        text = number_text(value, decimals);
+        text = value_to_text(value, decimals);
 
     return unit_label.isEmpty() ? text : text + " " + unit_label;
 }

@@ -65,7 +65,10 @@ using ParamTable = std::map<juce::String, ParamDescription>;
 [[nodiscard]] juce::AudioProcessorValueTreeState::ParameterLayout
 create_parameter_layout(const Value2StringAccessor* accessor, const ParamTable& table = get_param_descriptions());
 
-/// The accessor's text, or else the number, followed by the unit. With 0 decimals the value is rounded to an integer.
+/// With 0 decimals the value is rounded to an integer, halves away from zero; below 0 it gets as many as it needs.
+[[nodiscard]] juce::String value_to_text(float value, int decimals);
+
+/// The accessor's text, or else the number, followed by the unit.
 [[nodiscard]] juce::String format_param_value(const juce::String& id, const Value2StringAccessor* accessor, float value,
                                               int decimals, const juce::String& unit_label);
 

@@ -13,6 +13,9 @@ class EditorContext;
 class ComponentTimer
 {
 public:
+    /// For widgets that follow a moving value: about 30 pictures a second.
+    static constexpr int animation_period_ms = 33;
+
     explicit ComponentTimer(EditorContext& editor);
     virtual ~ComponentTimer() = default;
 

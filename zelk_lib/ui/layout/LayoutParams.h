@@ -6,12 +6,18 @@
 
 namespace zelk
 {
+/// A layout parameter that acts as a switch is a float too.
+[[nodiscard]] constexpr bool is_flag_set(float flag) noexcept
+{
+    return flag > 0.5f;
+}
+
 /// The values that a line of the layout text can set, by name. The table only points at them: whoever registers a
 /// value keeps it alive, or clears the table first. A name that is registered again points at the later value.
 class LayoutParams
 {
 public:
-    /// Written `name=0.5`. A flag is a float too, and counts as set above 0.5.
+    /// Written `name=0.5`.
     void add_float_param(const juce::String& name, float& value) { _floats[name] = &value; }
 
     /// Written `name="text"`.
