@@ -95,6 +95,22 @@ TEST(LayoutText, BadIndentationIsReportedAndRoundedDown)
     EXPECT_TRUE(log.lines()[1].endsWith(">>> 'VL H=1'"));
 }
 
+TEST(LayoutText, MacrosThatDoubleEachOtherAreCutShort)
+{
+    // "%" stands for the name of the macro and "@" for that of the one before.
+    for (const juce::String definition : { "SET % @ @", "DEF %()\n@()\n@()\nEND", "DEF %(X)\n@(X X)\nEND" })
+    {
+        juce::String text = "SET M0_ VL\nDEF VL(Y)\nY\nEND\n";
+        for (int i = 1; i <= 40; ++i)
+            text << definition.replace("%", "M" + juce::String(i) + "_").replace("@", "M" + juce::String(i - 1) + "_")
+                 << "\n";
+
+        const LogCapture log;
+        EXPECT_TRUE(read(text.toRawUTF8()).empty());
+        EXPECT_TRUE(log.contains("The macros in this line expand to too much text.")) << definition;
+    }
+}
+
 TEST(LayoutBuilder, BuildsItsOwnSectionByIndentation)
 {
     const LogCapture log;

@@ -76,7 +76,7 @@ void FileDropLayout<BaseLayout>::filesDropped(const Files& files, int, int)
 
     // Last, and on a copy: what the drop sets off may replace the callback or delete the layout.
     if (isInterestedInFileDrag(files))
-        std::function { on_files_dropped }(files);
+        std::invoke(std::function(on_files_dropped), files);
 }
 
 template <typename BaseLayout>
@@ -109,7 +109,7 @@ void FileDropLayout<BaseLayout>::itemDropped(const Item& item)
     itemDragExit(item);
 
     if (isInterestedInDragSource(item))
-        std::function { on_item_dropped }(item);
+        std::invoke(std::function(on_item_dropped), item);
 }
 
 template <typename BaseLayout>

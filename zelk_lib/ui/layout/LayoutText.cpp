@@ -11,6 +11,10 @@ namespace
 {
 constexpr int indent_width = 4;
 
+// Macros that use each other can double a text with every line. A real one stays far below these.
+constexpr int max_line_length = 10'000;
+constexpr size_t max_line_count = 10'000;
+
 juce::String before(const juce::String& text, juce::StringRef mark)
 {
     return text.upToFirstOccurrenceOf(mark, false, false);
@@ -38,6 +42,25 @@ juce::StringArray words_of(const juce::String& text)
     return words;
 }
 
+/// False, with the text unchanged, when it would grow too long.
+bool replace_within_limit(juce::String& text, const juce::String& name, const juce::String& value)
+{
+    std::int64_t length = text.length();
+    for (int at = text.indexOf(name); at >= 0; at = text.indexOf(at + name.length(), name))
+        length += value.length() - name.length();
+
+    if (length > max_line_length)
+        return false;
+
+    text = text.replace(name, value);
+    return true;
+}
+
+void report_overgrown(const LayoutRecord& record)
+{
+    report_layout_error(TheLog::static_instance, record, "The macros in this line expand to too much text.");
+}
+
 struct SetMacro
 {
     juce::String name, value;
@@ -52,19 +75,26 @@ struct SetMacro
     }
 };
 
-/// Each macro is tried once, so one that contains itself cannot recur.
-juce::String expand(juce::String text, const std::vector<SetMacro>& macros)
+/// Expands `text`, which is `record` or a part of it. Each macro is tried once, so one that contains itself cannot
+/// recur.
+juce::String expand(juce::String text, const std::vector<SetMacro>& macros, const LayoutRecord& record)
 {
     for (const auto& macro : macros)
-        if (macro.is_used_by(text))
-            text = text.replace(macro.name, macro.value);
+    {
+        if (macro.is_used_by(text) && !replace_within_limit(text, macro.name, macro.value))
+        {
+            report_overgrown(record);
+            break;
+        }
+    }
     return text;
 }
 
-void define(std::vector<SetMacro>& macros, const juce::String& definition)
+void define(std::vector<SetMacro>& macros, const LayoutRecord& record)
 {
+    const auto definition = after(record.text, "SET ");
     const auto name = words_of(definition)[0];
-    const auto value = expand(after(definition, name).trim(), macros);
+    const auto value = expand(after(definition, name).trim(), macros, record);
 
     std::erase_if(macros, [&](const SetMacro& macro) { return macro.name == name; });
     macros.push_back({ name, value });
@@ -83,8 +113,12 @@ struct DefMacro
         return name.isNotEmpty() && after(text, name).trimStart().startsWithChar('(');
     }
 
-    void append_body(const juce::String& call, LayoutRecords& output) const
+    /// False when the output or a line of it would grow too long.
+    bool append_body(const juce::String& call, LayoutRecords& output) const
     {
+        if (output.size() + body.size() > max_line_count)
+            return false;
+
         const auto list = after(after(call, name), "(").upToLastOccurrenceOf(")", false, false);
         auto arguments = juce::StringArray::fromTokens(list, ",", "\"'");
         arguments.trim();
@@ -92,11 +126,13 @@ struct DefMacro
         for (auto record : body)
         {
             for (int i = 0; i < params.size(); ++i)
-                record.text = record.text.replace(params[i], arguments[i]);
+                if (!replace_within_limit(record.text, params[i], arguments[i]))
+                    return false;
 
             record.text = juce::String::repeatedString(" ", indentation_of(call)) + record.text;
             output.push_back(std::move(record));
         }
+        return true;
     }
 
     juce::String name;
@@ -112,10 +148,10 @@ LayoutRecords expand(const LayoutRecords& records, const std::vector<DefMacro>& 
     {
         const auto called = std::ranges::find_if(macros, [&](auto& macro) { return macro.is_called_by(record.text); });
 
-        if (called != macros.end())
-            called->append_body(record.text, expanded);
-        else
+        if (called == macros.end())
             expanded.push_back(record);
+        else if (!called->append_body(record.text, expanded))
+            report_overgrown(record);
     }
     return expanded;
 }
@@ -158,13 +194,13 @@ LayoutRecords apply_set_macros(const LayoutRecords& records)
     for (const auto& record : records)
     {
         if (begins_with(record, "SET "))
-            define(macros, after(record.text, "SET "));
+            define(macros, record);
         else
             remaining.push_back(record);
     }
 
     for (auto& record : remaining)
-        record.text = expand(record.text, macros);
+        record.text = expand(record.text, macros, record);
 
     return remaining;
 }
