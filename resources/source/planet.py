@@ -8,7 +8,7 @@ import numpy as np
 from PIL import Image
 
 SEED = 11
-SIZE = 1024  # The dial shows it at 500 px in a 1600 px editor; more would only slow the editor's opening.
+SIZE = 800  # The dial shows it at 500 px in a 1600 px editor; more would only slow the editor's opening.
 OVERSAMPLING = 1.5
 CHART = 1024
 TILT_DEGREES = 17  # Of the axis, within the picture.
