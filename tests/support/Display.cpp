@@ -6,10 +6,12 @@
 
 #if JUCE_LINUX
 
+#include <dlfcn.h>
+
 /// The framework never frees the visual of an OpenGL window, and the software driver not always its back buffer.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
-    return "leak:XGetVisualInfo\nleak:swrast_dri.so";
+    return "leak:XGetVisualInfo\nleak:swrast_dri.so\nleak:libGLX_mesa.so";
 }
 
 namespace zelk::test
@@ -31,9 +33,11 @@ void suit_gl_driver_to_sanitizers([[maybe_unused]] void* display)
     // The software driver's workers synchronise in ways that cannot be seen from outside.
     setenv("LP_NUM_THREADS", "0", 1);
 #elif defined(__SANITIZE_ADDRESS__)
-    // An unloaded driver cannot be named in a suppression. Asking it anything pins it to the display.
-    static juce::DynamicLibrary gl("libGL.so.1");
-    if (const auto ask = reinterpret_cast<const char* (*)(void*, int)>(gl.getFunction("glXQueryExtensionsString")))
+    // An unloaded driver cannot be named in a suppression. Asking it anything pins it to the display, and the
+    // library that asks stays loaded after exit, so that what it keeps can be named too.
+    void* const gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NODELETE);
+    if (const auto ask = reinterpret_cast<const char* (*)(void*, int)>(
+            gl != nullptr ? dlsym(gl, "glXQueryExtensionsString") : nullptr))
         ask(display, 0);
 #endif
 }
