@@ -107,6 +107,9 @@ TEST(DebugText, FormatsValues)
     EXPECT_EQ(SHOW(pi), "pi=3.14");
     EXPECT_EQ(to_string(1.1f, 2, 3.14, true, "text"), "1.1 2 3.1400000000 true text");
     EXPECT_EQ(to_string(juce::Rectangle { 10, 20, 300, 40 }), "Rect( 10, 20, 300, 40 )");
+    EXPECT_EQ(join_with_spaces({ "Report latency", "samples=64" }), "Report latency samples=64");
+    EXPECT_EQ(join_with_spaces({}), "");
+    EXPECT_EQ(join_strings({ "a", "b" }), "ab");
 }
 
 TEST(DebugText, DumpsTrees)
