@@ -1,6 +1,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "zelk_lib/core/DebugText.h"
+#include "zelk_lib/core/Float4.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/SimdCheck.h"
 #include "zelk_lib/core/TheLog.h"
@@ -99,6 +100,26 @@ TEST(SimdCheck, PassesHereAndReportsAFailureByName)
     EXPECT_TRUE(broken.has_failed());
     EXPECT_TRUE(log.contains("error when running SIMD check: made up"));
     EXPECT_EQ(log.count("Performed"), 1);
+
+    // Once in the life of the process, however many processors ask.
+    EXPECT_FALSE(run_simd_self_test_once());
+    EXPECT_FALSE(run_simd_self_test_once());
+    EXPECT_EQ(log.count("Performed"), 2);
+}
+
+TEST(SimdCheck, TheWindowAndTheCopyKeepTheirEnds)
+{
+    EXPECT_EQ(fast_hann_pm1(0.0f), 1.0f);
+    EXPECT_EQ(fast_hann_pm1(1.0f), 0.0f);
+    EXPECT_EQ(fast_hann_pm1(-1.0f), 0.0f);
+
+    const float source[] = { 1.0f, 2.0f, 3.0f };
+    float destination[] = { 0.0f, 0.0f, 0.0f };
+    copy_floats(destination, source, -1);
+    copy_floats(destination, source, 0);
+    EXPECT_EQ(destination[0], 0.0f);
+    copy_floats(destination, source, 2);
+    EXPECT_EQ(std::vector(std::begin(destination), std::end(destination)), (std::vector { 1.0f, 2.0f, 0.0f }));
 }
 
 TEST(DebugText, FormatsValues)
