@@ -1,3 +1,4 @@
+#include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/platform/DataFolders.h"
 #include "zelk_lib/platform/LetterCase.h"
@@ -6,6 +7,7 @@
 #include "zelk_lib/platform/System.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace zelk
 {
@@ -87,6 +89,17 @@ TEST(System, NamesTheUserAndItsOwnDataFolders)
         EXPECT_TRUE(user.isDirectory()) << user.getFullPathName();
         EXPECT_TRUE(common.isDirectory()) << common.getFullPathName();
     }
+}
+
+TEST(System, TheHostIsInTheForegroundWhileItsWindowIs)
+{
+    juce::Component window;
+    window.setBounds(0, 0, 100, 100);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    window.toFront(true);
+    test::pump_messages();
+    EXPECT_TRUE(platform::host_is_in_foreground());
 }
 
 TEST(Host, TheValidatorIsRecognised)

@@ -28,9 +28,10 @@ std::optional<juce::String> replaced_host;
 bool host_is_in_foreground()
 {
     // The foreground window may be the host's main window or any other of its windows: the process is what counts.
+    // While no window has the foreground, as when it passes from one to another, nothing speaks against the host.
     const auto window = GetForegroundWindow();
     if (window == nullptr)
-        return false;
+        return true;
 
     DWORD process_id = 0;
     GetWindowThreadProcessId(window, &process_id);
