@@ -37,6 +37,7 @@ TEST(Log, StartsWithAHeaderAboutTheMachine)
     for (const auto* line : { "Logfile for the audio plugin Vusk by ", "[] Juce   : JUCE v7.", "[] Version: Vusk 1.0",
                               " cores running at ", "SIMD   : CPU is compatible", " referred to as " })
         EXPECT_TRUE(text.contains(line)) << line;
+    EXPECT_FALSE(text.contains("  with ")) << text;
 }
 
 TEST(Log, OtherThreadsQueueTheirLinesButNotStaticErrors)
