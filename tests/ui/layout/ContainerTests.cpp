@@ -220,7 +220,9 @@ FPL=page
     get("disabled")->setEnabled(false);
 
     const auto traverser = get("page")->createFocusTraverser();
-    EXPECT_EQ(traverser->getAllComponents(&editor.root), (std::vector { get("c"), get("a"), get("b"), get("group") }));
+    const std::vector stops { get("c"), get("a"), get("b"), get("group") };
+    EXPECT_EQ(traverser->getAllComponents(&editor.root), stops);
+    EXPECT_EQ(get("page")->createKeyboardFocusTraverser()->getAllComponents(&editor.root), stops) << "tabs alike";
     EXPECT_EQ(traverser->getNextComponent(get("group")), get("c"));
     EXPECT_EQ(traverser->getPreviousComponent(get("c")), get("group"));
     EXPECT_EQ(traverser->getPreviousComponent(get("b")), get("a"));
