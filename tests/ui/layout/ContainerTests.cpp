@@ -222,7 +222,9 @@ FPL=page
     const auto traverser = get("page")->createFocusTraverser();
     const std::vector stops { get("c"), get("a"), get("b"), get("group") };
     EXPECT_EQ(traverser->getAllComponents(&editor.root), stops);
-    EXPECT_EQ(get("page")->createKeyboardFocusTraverser()->getAllComponents(&editor.root), stops) << "tabs alike";
+    const auto keys = get("page")->createKeyboardFocusTraverser();
+    EXPECT_EQ(keys->getAllComponents(&editor.root), (std::vector { get("c"), get("group") })) << "only what it reaches";
+    EXPECT_EQ(keys->getNextComponent(get("c")), get("group"));
     EXPECT_EQ(traverser->getNextComponent(get("group")), get("c"));
     EXPECT_EQ(traverser->getPreviousComponent(get("c")), get("group"));
     EXPECT_EQ(traverser->getPreviousComponent(get("b")), get("a"));

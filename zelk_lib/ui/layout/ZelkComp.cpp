@@ -17,6 +17,6 @@ std::unique_ptr<juce::ComponentTraverser> ZelkComp::createKeyboardFocusTraverser
     if (auto* parent = getParentComponent(); parent != nullptr && !isFocusContainer())
         return parent->createKeyboardFocusTraverser();
 
-    return std::make_unique<ZelkFocusTraverser>();
+    return std::make_unique<ZelkFocusTraverser>(true);
 }
 } // namespace zelk

@@ -5,7 +5,7 @@
 namespace zelk
 {
 /// A component whose children take the focus in the order of the layout text: the focus of screen readers and the
-/// keyboard focus alike.
+/// keyboard focus alike, though the keyboard skips what it cannot reach.
 class ZelkComp : public juce::Component
 {
 public:
