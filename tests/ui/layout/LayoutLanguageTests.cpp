@@ -133,8 +133,10 @@ NL=other
     VL
 )";
     const juce::String colours = "a = #102030\nb = a // note\nc = #10203040\nhcm_a = b\n";
-    const juce::String inserts[] = { "\"", "=",  " ",    "  ",   "&&",  "(",   ")",       "#",    "//",
-                                     "\n", "\t", "SET ", "DEF ", "END", "NL=", "NL=root", "KNOB", "ROW(1)" };
+    const auto inserts =
+        juce::StringArray::fromTokens("\"|=| |  |&&|(|)|#|//|\n|\t|SET |DEF |END|NL=|NL=root|KNOB|ROW(1)"
+                                      "| W=1e39| H=-3| frac_of_plugin_h=2| separator_line_size=90",
+                                      "|", "");
 
     const auto mangle = [&](juce::String text, juce::Random& random, int edits)
     {
@@ -144,7 +146,7 @@ NL=other
             if (random.nextBool())
                 text = text.replaceSection(at, 1 + random.nextInt(4), {});
             else
-                text = text.replaceSection(at, 0, inserts[random.nextInt(std::ssize(inserts))]);
+                text = text.replaceSection(at, 0, inserts[random.nextInt(inserts.size())]);
         }
         return text;
     };
