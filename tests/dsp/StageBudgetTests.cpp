@@ -1,0 +1,77 @@
+#include "zelk_lib/dsp/CloudsReverb.h"
+#include "zelk_lib/dsp/GrainFx.h"
+
+#include "tests/reference/Sound.h"
+#include "tests/support/HeapWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk
+{
+namespace
+{
+using namespace test;
+
+/// The product's stages: two grain stages and the reverb, with its lines as long as the product makes them.
+struct Stages
+{
+    explicit Stages(double sample_rate)
+    {
+        for (auto* stage : all())
+            stage->prepare(sample_rate);
+    }
+
+    [[nodiscard]] std::array<IFx*, 3> all() { return { &grains_a, &grains_b, &reverb }; }
+
+    GrainFx grains_a { 20, 10.0f, 1 };
+    GrainFx grains_b { 20, 10.0f, 2 };
+    CloudsReverb reverb { { .phase_seed = 1, .longest_line_ms = 34.0 } };
+};
+
+TEST(SoundStages, HoldAtMostTwelveMebibytesAt48kHz)
+{
+    const HeapWatch heap;
+    const Stages stages { 48000.0 };
+    const std::size_t held =
+        sizeof(Stages) + stages.grains_a.heap_bytes() + stages.grains_b.heap_bytes() + stages.reverb.heap_bytes();
+
+    EXPECT_LE(held, 12u << 20);
+    EXPECT_GE(heap.bytes_allocated() + sizeof(Stages), held) << "held memory that was never allocated";
+    EXPECT_GT(held, 8u << 20) << "the two grain recordings alone take 4 MiB each";
+}
+
+TEST(SoundStages, LeaveTheHeapAloneWhileTheyProcessAndReset)
+{
+    Stages stages { 48000.0 };
+    StereoBlock oversized { 9000 };
+    for (auto* stage : stages.all())
+        stage->process(oversized, oversized, oversized.length()); // may report it, once
+
+    const GrainFx::Params params[] = {
+        { 6.6f, 0.896f, 3.0f, 12.0f, -0.8f, 0.065f, 1.0f, 0.0f },
+        { 20.0f, 0.01f, 0.0f, -24.0f, 1.0f, 1.0f, 0.0f, 0.1f },
+    };
+    std::size_t heap_calls = 0;
+    std::ignore = play_in_uneven_blocks(Sound::noise(60000),
+                                        [&](StereoBlock& block, int start)
+                                        {
+                                            const HeapWatch heap;
+                                            const int step = start / 7000;
+                                            stages.grains_a.set_params(params[step % 2]);
+                                            stages.reverb.inputs.decay = static_cast<float>(step % 3) / 2.0f;
+                                            stages.reverb.inputs.line_count = static_cast<float>(step % 2);
+                                            if (is_due(block, start, 25000))
+                                                for (auto* stage : stages.all())
+                                                    stage->reset();
+                                            for (auto* stage : stages.all())
+                                                stage->process(block, block, block.length());
+                                            heap_calls += heap.calls();
+                                        });
+
+    const HeapWatch heap;
+    for (auto* stage : stages.all())
+        stage->process(oversized, oversized, oversized.length());
+    EXPECT_EQ(heap_calls + heap.calls(), 0u);
+}
+} // namespace
+} // namespace zelk
