@@ -31,6 +31,8 @@ constexpr CloudsReverb::Inputs clouds_inputs {
     .early_level = 0.0f, .line_count = 1.0f, .density = 0.8f, .decay = 0.65f
 };
 
+/// On the widest instructions that the processor has, or on those that every x86-64 has.
+template <bool narrowest>
 struct ShippedClouds
 {
     ShippedClouds()
@@ -42,7 +44,10 @@ struct ShippedClouds
     void process(StereoBlock& block) noexcept { reverb.process(block, block, block.length()); }
     void reset() noexcept { reverb.reset(); }
 
-    CloudsReverb reverb { { .phase_seed = seed, .longest_line_ms = 34.0 } };
+    CloudsReverb reverb { { .phase_seed = seed,
+                            .longest_line_ms = 34.0,
+                            .instructions =
+                                narrowest ? CloudsFX::InstructionSet::sse2 : CloudsFX::best_instruction_set() } };
 };
 
 struct PlainClouds
@@ -147,7 +152,7 @@ void register_all(const char* name)
     for (const auto& [signal, signal_name] :
          { std::pair { Signal::noise, "noise" }, { Signal::silence, "silence" }, { Signal::tail, "tail" } })
     {
-        benchmark::RegisterBenchmark((std::string { name } + "/" + signal_name).c_str(),
+        benchmark::RegisterBenchmark(std::string { name }.append("/").append(signal_name).c_str(),
                                      [signal](benchmark::State& state) { run<Engine>(state, signal); })
             ->ArgName("block")
             ->Arg(64)
@@ -157,7 +162,8 @@ void register_all(const char* name)
 
 const bool registered = []
 {
-    register_all<ShippedClouds>("clouds/shipped");
+    register_all<ShippedClouds<false>>("clouds/shipped");
+    register_all<ShippedClouds<true>>("clouds/shipped-sse2");
     register_all<PlainClouds>("clouds/plain");
     register_all<TwoGrainStages<GrainFxImpl>>("grains/shipped");
     register_all<TwoGrainStages<test::PlainGrains>>("grains/plain");
