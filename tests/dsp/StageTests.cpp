@@ -12,21 +12,55 @@ namespace
 {
 using namespace test;
 
-/// The product's stages: two grain stages and the reverb, with its lines as long as the product makes them.
+/// Two grain stages and the reverb, with its lines as long as the product makes them.
 struct Stages
 {
+    static constexpr std::size_t count = 3;
+
     explicit Stages(double sample_rate)
     {
         for (auto* stage : all())
             stage->prepare(sample_rate);
+        grains_a.set_params(typical_params);
+        grains_b.set_params(typical_params);
     }
 
-    [[nodiscard]] std::array<IFx*, 3> all() { return { &grains_a, &grains_b, &reverb }; }
+    [[nodiscard]] std::array<IFx*, count> all() { return { &grains_a, &grains_b, &reverb }; }
+
+    /// Like the product's, but with grains that start close behind the input.
+    static constexpr GrainFx::Params typical_params { 6.6f, 0.896f, 0.081f, 12.0f, -0.8f, 0.065f, 1.0f, 0.0f };
 
     GrainFx grains_a { 20, 10.0f, 1 };
     GrainFx grains_b { 20, 10.0f, 2 };
     CloudsReverb reverb { { .phase_seed = 1, .longest_line_ms = 34.0 } };
 };
+
+TEST(SoundStages, SoundTheSameWhetherTheyProcessInPlaceOrNot)
+{
+    const auto noise = Sound::noise(20000);
+    for (std::size_t index = 0; index < Stages::count; ++index)
+    {
+        const auto play_through_stage = [&](bool in_place)
+        {
+            Stages stages { 44100.0 };
+            auto* stage = stages.all()[index];
+            return play_in_uneven_blocks(noise,
+                                         [&](StereoBlock& block, int)
+                                         {
+                                             if (in_place)
+                                                 return stage->process(block, block, block.length());
+
+                                             StereoBlock output { block.length() };
+                                             stage->process(block, output, block.length());
+                                             block.copy_from(output, block.length());
+                                         });
+        };
+
+        const auto in_place = play_through_stage(true);
+        EXPECT_GT(in_place.peak(), 0.1f) << "stage " << index;
+        EXPECT_EQ(largest_difference(play_through_stage(false), in_place), 0.0f) << "stage " << index;
+    }
+}
 
 TEST(SoundStages, HoldAtMostTwelveMebibytesAt48kHz)
 {
@@ -48,7 +82,7 @@ TEST(SoundStages, LeaveTheHeapAloneWhileTheyProcessAndReset)
         stage->process(oversized, oversized, oversized.length()); // may report it, once
 
     const GrainFx::Params params[] = {
-        { 6.6f, 0.896f, 3.0f, 12.0f, -0.8f, 0.065f, 1.0f, 0.0f },
+        Stages::typical_params,
         { 20.0f, 0.01f, 0.0f, -24.0f, 1.0f, 1.0f, 0.0f, 0.1f },
     };
     std::size_t heap_calls = 0;
