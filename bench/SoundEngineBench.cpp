@@ -1,5 +1,7 @@
 // The sound engines against their plain forms, at 48 kHz, as the product drives them.
 // Compare "frame" (the time per stereo frame) of a shipped engine with that of its plain form in the same run.
+// On a busy machine, compare the least times of a few interleaved repetitions:
+//   SoundEngineBench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include "tests/reference/PlainClouds.h"
 #include "tests/reference/PlainGrains.h"
@@ -154,6 +156,7 @@ void register_all(const char* name)
     {
         benchmark::RegisterBenchmark(std::string { name }.append("/").append(signal_name).c_str(),
                                      [signal](benchmark::State& state) { run<Engine>(state, signal); })
+            ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); })
             ->ArgName("block")
             ->Arg(64)
             ->Arg(256);
