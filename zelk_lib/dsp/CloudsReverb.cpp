@@ -63,6 +63,7 @@ constexpr Setting sound_design[] = {
 
     { Parameter::line_diffuser_first, 1.0 },
 };
+
 /// Once in the life of the process; every later oversized block costs a test and nothing else.
 void report_oversized_block() noexcept
 {
