@@ -2,6 +2,7 @@
 
 #include "tests/reference/PlainClouds.h"
 #include "tests/reference/Sound.h"
+#include "tests/support/HeapWatch.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,8 @@ TEST(CloudsReverb, IgnoresInputBelowItsGate)
     }
 }
 
-TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsTheFirst)
+// The only test that gives an oversized block: the report comes once in the life of the process.
+TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsOnlyTheFirst)
 {
     const LogCapture log;
     const auto noise = Sound::noise(18000);
@@ -95,6 +97,13 @@ TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsTheFirst)
 
     EXPECT_EQ(largest_difference(play_through_new(1, noise, 9000), expected), 0.0f);
     EXPECT_EQ(log.count("invalid buf size8192"), 1);
+
+    CloudsReverb reverb { {} };
+    reverb.prepare(48000.0);
+    StereoBlock oversized { 9000 };
+    const HeapWatch heap;
+    reverb.process(oversized, oversized, oversized.length());
+    EXPECT_EQ(heap.calls(), 0u) << "for a report after the first";
 }
 } // namespace
 } // namespace zelk

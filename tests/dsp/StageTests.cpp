@@ -77,10 +77,6 @@ TEST(SoundStages, HoldAtMostTwelveMebibytesAt48kHz)
 TEST(SoundStages, LeaveTheHeapAloneWhileTheyProcessAndReset)
 {
     Stages stages { 48000.0 };
-    StereoBlock oversized { 9000 };
-    for (auto* stage : stages.all())
-        stage->process(oversized, oversized, oversized.length()); // may report it, once
-
     const GrainFx::Params params[] = {
         Stages::typical_params,
         { 20.0f, 0.01f, 0.0f, -24.0f, 1.0f, 1.0f, 0.0f, 0.1f },
@@ -101,11 +97,7 @@ TEST(SoundStages, LeaveTheHeapAloneWhileTheyProcessAndReset)
                                                 stage->process(block, block, block.length());
                                             heap_calls += heap.calls();
                                         });
-
-    const HeapWatch heap;
-    for (auto* stage : stages.all())
-        stage->process(oversized, oversized, oversized.length());
-    EXPECT_EQ(heap_calls + heap.calls(), 0u);
+    EXPECT_EQ(heap_calls, 0u);
 }
 } // namespace
 } // namespace zelk
