@@ -120,9 +120,9 @@ void run(benchmark::State& state, Signal signal)
     const auto noise = Sound::noise(sample_rate);
 
     Engine engine;
+    StereoBlock block { block_frames };
     const auto feed = [&](const Sound& sound, int start)
     {
-        StereoBlock block { block_frames };
         std::copy_n(sound.left.begin() + start, block_frames, block.left());
         std::copy_n(sound.right.begin() + start, block_frames, block.right());
         engine.process(block);
