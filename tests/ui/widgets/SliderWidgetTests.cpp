@@ -139,6 +139,27 @@ TEST_F(Dial, TheGrabPointsAtTheValue)
     }
 }
 
+TEST(PlanetDial, ShowsThePhaseOfTheValue)
+{
+    test::WidgetRig rig;
+    rig.build(R"(Slider=dial sync_to="glitt" style="ellipse" image="planet_png" shadow_clr="pink" hide_label=1)");
+    auto& dial = rig.get<LabeledSlider>("dial");
+    dial.setBounds(0, 0, 200, 200);
+
+    // The planet fills 95 % of the dial: from 5 to 195.
+    const auto shadow = test::colour_named("pink");
+    const std::tuple<float, bool, bool> cases[] = { { 0.0f, false, false },
+                                                    { 0.5f, true, false },
+                                                    { 1.0f, true, true } };
+    for (const auto& [value01, left_lit, right_lit] : cases)
+    {
+        rig.value("glitt").set_value(value01);
+        const auto image = test::render(dial.slider);
+        EXPECT_NE(test::is_near(image.getPixelAt(40, 100), shadow), left_lit) << value01;
+        EXPECT_NE(test::is_near(image.getPixelAt(160, 100), shadow), right_lit) << value01;
+    }
+}
+
 TEST_F(Dial, RepaintsOnlyWhenTheValueOrItsModulationHasMoved)
 {
     slider().on_timer();
