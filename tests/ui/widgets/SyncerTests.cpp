@@ -109,6 +109,18 @@ TEST(FloatValueSyncer, ChangesFromAnotherThreadArriveOnceWithTheLatestValue)
 
     syncer.on_value01_changed(7.0f);
     EXPECT_EQ(heard.getLast(), 10.0f) << "clamped, at once on the message thread";
+
+    // While the message thread delivers, the other thread goes on writing.
+    std::thread writer { [&]
+                         {
+                             for (int i = 0; i <= 20000; ++i)
+                                 syncer.on_value01_changed(static_cast<float>(i % 11) / 10.0f);
+                         } };
+    for (int round = 0; round < 200; ++round)
+        test::pump_messages();
+    writer.join();
+    test::pump_messages();
+    EXPECT_EQ(heard.getLast(), 2.0f) << "the last of them";
 }
 
 TEST(FloatValueSyncer, AWriteThatChangesNothingIsLeftOutButItsGestureIsNot)
