@@ -166,6 +166,18 @@ TEST_F(Buttons, AnActionButtonWithoutTextSaysTextAndAnnouncesClicksWithoutAMouse
     test::pump_messages();
     EXPECT_EQ(heard.joinIntoString(", "), "down, left, click");
 
+    // A screen reader presses it the same way. The framework makes handlers only for what lies in a window.
+    save.addToDesktop(0);
+    const juce::ScopeGuard leave_desktop { [&] { save.removeFromDesktop(); } };
+    auto* handler = save.getAccessibilityHandler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->getRole(), juce::AccessibilityRole::button);
+    EXPECT_EQ(handler->getTitle(), "text");
+    heard.clear();
+    EXPECT_TRUE(handler->getActions().invoke(juce::AccessibilityActionType::press));
+    test::pump_messages();
+    EXPECT_EQ(heard.joinIntoString(", "), "down, left, click");
+
     save.set_text("SAVE");
     EXPECT_EQ(save.getButtonText(), "SAVE");
     EXPECT_EQ(main_colour(paint_button(save, false, false)), colour_named("shade1"));
