@@ -84,6 +84,12 @@ TEST_F(Dial, AWheelStepAndADoubleClickAreOneUndoStepEach)
     const juce::String click = "[Change Param Glitter] ( ) ";
     EXPECT_EQ(journal.take(), click + click + "[Change Param Glitter] ( = )")
         << "the two clicks write nothing, but open their transactions";
+
+    value().set_value(0.7f);
+    journal.take();
+    Mouse(slider()).press(Mouse::left | juce::ModifierKeys::altModifier).drag_by(0.0f, -40.0f).release();
+    EXPECT_EQ(value().get_value01(), 0.0f) << "a press with Alt returns to the default, and drags nothing";
+    EXPECT_EQ(journal.take(), "[Change Param Glitter] ( = )");
 }
 
 TEST_F(Dial, ReversedAxesMirrorDragsAndTheWheel)
