@@ -228,6 +228,8 @@ TEST(SliderWidget, AnUnboundSliderPaintsItsOwnValueAndIsBipolarWhenPanLike)
 
     slider.sync(rig.params.param("glitt"), nullptr);
     EXPECT_FALSE(slider.is_bipolar()) << "the parameter overrules pan_like";
+    slider.sync(rig.params.param("pan"), nullptr);
+    EXPECT_TRUE(slider.is_bipolar());
 }
 } // namespace
 } // namespace zelk
