@@ -64,6 +64,17 @@ TEST_F(Dial, ADragIsOneGestureAndOneUndoStep)
     EXPECT_EQ(slider().getValue(), 0.0) << "the dial follows the undo";
 }
 
+TEST_F(Dial, AKeyHeldWhileDraggingMakesTheStepsFine)
+{
+    for (const int key : { juce::ModifierKeys::shiftModifier, juce::ModifierKeys::ctrlModifier })
+    {
+        value().set_value(0.5f);
+        Mouse(slider()).press(Mouse::left | key).drag_by(0.0f, -5.0f).release();
+        EXPECT_GT(value().get_value01(), 0.5f) << key;
+        EXPECT_LT(value().get_value01(), 0.502f) << key << ": a plain drag would move by 0.02";
+    }
+}
+
 TEST_F(Dial, AWheelStepAndADoubleClickAreOneUndoStepEach)
 {
     Journal journal { value(), rig.params.undo_manager };
