@@ -38,19 +38,19 @@ void repaint_moving_dial(benchmark::State& state, const char* line)
     }
 }
 
-/// Budget: 6 ms. The sides that give a planet of 297, 363 and 429 pixels, whose picture must not be fitted anew in
-/// every paint, and the dial of an editor of 800 pixels.
+/// Budget: 6 ms. The dial of an editor of 800 pixels (311), and the sides that give a planet of 297, 363 and 429
+/// pixels, whose picture must not be fitted anew in every paint.
 void planet_dial_repaint(benchmark::State& state)
 {
     repaint_moving_dial(state, planet_dial);
 }
-BENCHMARK(planet_dial_repaint)->Arg(336)->Arg(372)->Arg(454)->Arg(537)->Unit(benchmark::kMillisecond);
+BENCHMARK(planet_dial_repaint)->Arg(311)->Arg(372)->Arg(454)->Arg(537)->Unit(benchmark::kMillisecond);
 
-/// Budget: 1 ms. The macro dials of an editor of 800 pixels.
+/// Budget: 1 ms. The small and the large macro dials of an editor of 800 pixels (73 and 104), and a larger one.
 void macro_dial_repaint(benchmark::State& state)
 {
     repaint_moving_dial(state, macro_dial);
 }
-BENCHMARK(macro_dial_repaint)->Arg(120)->Arg(180)->Unit(benchmark::kMillisecond);
+BENCHMARK(macro_dial_repaint)->Arg(73)->Arg(104)->Arg(180)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zelk
