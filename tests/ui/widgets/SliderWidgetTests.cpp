@@ -55,7 +55,7 @@ TEST_F(Dial, ADragIsOneGestureAndOneUndoStep)
     Journal journal { value(), rig.params.undo_manager };
     Mouse(slider()).press().drag_by(0.0f, -20.0f).drag_by(10.0f, -20.0f).drag_by(0.0f, -10.0f).release();
 
-    EXPECT_EQ(journal.take(), "[Change Param Glitter] ( = )");
+    EXPECT_EQ(journal.take(), "[Change Param Glitter] ( = = = )") << "a write for each move";
     EXPECT_NEAR(value().get_value01(), 0.24f, 0.001f) << "60 of the framework's 250 pixels";
 
     rig.params.flush();

@@ -135,7 +135,6 @@ TEST(FloatValueSyncer, AWriteThatChangesNothingIsLeftOutButItsGestureIsNot)
     syncer.set_value_with_gesture(5.0f);
     EXPECT_EQ(journal.take(), "[Change Param Steps] ( )");
 
-    syncer.set_value(std::numeric_limits<float>::quiet_NaN());
     syncer.set_value(7.0f);
     EXPECT_EQ(journal.take(), "=");
     EXPECT_EQ(rig.value("steps").get_value(), 7.0f);

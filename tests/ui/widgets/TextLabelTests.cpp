@@ -26,7 +26,7 @@ struct Labels : testing::Test
     }
 
     /// What the label's signals and its observer's context request say, in order.
-    juce::String listen(TextLabel& target)
+    void listen(TextLabel& target)
     {
         target._on_text_mouse_down.connect(&receiver, [this] { heard.add("down"); });
         target._on_text_right_mouse_down.connect(&receiver, [this] { heard.add("right"); });
@@ -35,7 +35,6 @@ struct Labels : testing::Test
         target._on_editor_text_changed.connect(&receiver,
                                                [this](const juce::String& text) { heard.add("typed " + text); });
         target.observer._on_right_mouse_down.connect(&receiver, [this] { heard.add("menu"); });
-        return {};
     }
 
     juce::String take() { return std::exchange(heard, {}).joinIntoString(", "); }

@@ -49,12 +49,7 @@ struct Journal : Receiver
         value._on_value01_changed.connect(this, [this](float) { add("="); });
     }
 
-    /// Repeated writes count as one.
-    void add(const juce::String& event)
-    {
-        if (event != "=" || events.isEmpty() || events[events.size() - 1] != "=")
-            events.add(event);
-    }
+    void add(const juce::String& event) { events.add(event); }
 
     juce::String take() { return std::exchange(events, {}).joinIntoString(" "); }
 
