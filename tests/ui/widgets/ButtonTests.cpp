@@ -4,6 +4,7 @@
 #include "tests/support/TestEditor.h"
 #include "zelk_lib/ui/widgets/ButtonDrawing.h"
 #include "zelk_lib/ui/widgets/ImageActionButton.h"
+#include "zelk_lib/ui/widgets/ImageToggleButton.h"
 #include "zelk_lib/ui/widgets/PowerButton.h"
 #include "zelk_lib/ui/widgets/RoundedTextButton.h"
 #include "zelk_lib/ui/widgets/SvgToggleButton.h"
@@ -183,13 +184,30 @@ TEST_F(Buttons, AnActionButtonWithoutTextSaysTextAndAnnouncesClicksWithoutAMouse
     EXPECT_EQ(main_colour(paint_button(save, false, false)), colour_named("shade1"));
 }
 
-TEST_F(Buttons, AnImageButtonOfOneImageHasNoHoverTint)
+TEST_F(Buttons, AnImageButtonTintsByStateAndHoverButWithOneImageHasNoHoverTint)
 {
     juce::Image picture(juce::Image::ARGB, 8, 8, true);
     ImageActionButton single { editor, picture };
     ImageActionButton pair { editor, picture, picture };
     EXPECT_EQ(single.find_string_param("hoover_clr"), nullptr);
     EXPECT_NE(pair.find_string_param("hoover_clr"), nullptr);
+
+    juce::Image white(juce::Image::ARGB, 8, 8, true);
+    white.clear(white.getBounds(), juce::Colours::white);
+    ImageToggleButton lock { editor, white, white };
+    place(lock,
+          R"(on_clr="dialog_green" off_clr="dialog_red" hoover_clr="shade9" hoover_off_clr="shade1" )"
+          R"(opacity_normal=1 opacity_over=1 opacity_down=1)",
+          20, 20);
+    const auto tint = [&] { return main_colour(test::render(lock)); };
+
+    EXPECT_EQ(tint(), colour_named("dialog_red"));
+    Mouse(lock).enter();
+    EXPECT_EQ(tint(), colour_named("shade1")) << "hovering while off";
+    lock.setToggleState(true, juce::sendNotificationSync);
+    EXPECT_EQ(tint(), colour_named("shade9"));
+    Mouse(lock).exit();
+    EXPECT_EQ(tint(), colour_named("dialog_green"));
 
     ImageActionButton missing { editor, juce::Image() };
     place(missing, {}, 20, 20);
