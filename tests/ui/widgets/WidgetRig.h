@@ -44,12 +44,11 @@ struct Journal : Receiver
 {
     Journal(FloatValue& value, ZelkUndoManager& undo_manager)
     {
-        undo_manager._on_new_transaction.connect(this, [this](const juce::String& name) { add("[" + name + "]"); });
-        value._on_gesture_changed.connect(this, [this](bool starting) { add(starting ? "(" : ")"); });
-        value._on_value01_changed.connect(this, [this](float) { add("="); });
+        undo_manager._on_new_transaction.connect(this,
+                                                 [this](const juce::String& name) { events.add("[" + name + "]"); });
+        value._on_gesture_changed.connect(this, [this](bool starting) { events.add(starting ? "(" : ")"); });
+        value._on_value01_changed.connect(this, [this](float) { events.add("="); });
     }
-
-    void add(const juce::String& event) { events.add(event); }
 
     juce::String take() { return std::exchange(events, {}).joinIntoString(" "); }
 
