@@ -11,8 +11,6 @@
 #include "zelk_lib/ui/widgets/TabbedLayout.h"
 #include "zelk_lib/ui/widgets/TextEdit.h"
 
-#include <regex>
-
 namespace zelk
 {
 namespace
@@ -78,7 +76,10 @@ TEST(LessUsedTypes, ATabbedLayoutMakesAPageOfEachChildAndALampGetsADefaultName)
 
     const auto lamps = rig.editor.kit.get_all<SimpleLed>();
     ASSERT_EQ(lamps.size(), 1u);
-    EXPECT_TRUE(std::regex_match(lamps.front()->getName().toStdString(), std::regex("LED_[0-9]+_")));
+    const auto name = lamps.front()->getName();
+    EXPECT_TRUE(name.startsWith("LED_") && name.endsWith("_")
+                && name.substring(4, name.length() - 1).containsOnly("0123456789") && name.length() > 5)
+        << name;
 }
 
 // Text edit ------------------------------------------------------------------------------------------------------
