@@ -20,8 +20,8 @@ struct PlainPart : StatePart
 };
 
 /// The least product that has what section presets and a block chain work on: two numbered sections "OSC1" and
-/// "OSC2", each with two parameters and a part of the state, and a chain "fx" of three blocks that each have a
-/// parameter and a switch. The blocks are sorted "drive", "echo", "hall".
+/// "OSC2", each with its parameters and a part of the state ("osc1_level" and a "WAVE" child), and a chain "fx" of
+/// three blocks that each have a parameter and a switch. The blocks are sorted "drive", "echo", "hall".
 struct TinyProduct : StateRig
 {
     static constexpr const char* block_ids[] = { "drive", "echo", "hall" };
@@ -39,8 +39,13 @@ struct TinyProduct : StateRig
                      ParamBuilder("hall_amount", "HALL", "Hall"),
                      ParamBuilder("hall_on", "ON", "Hall on").range(0.0f, 1.0f, 1.0f).default01(1.0f) }
     {
+        // What a part holds when it is added is what a loaded state may set.
         for (auto* part : { &osc1, &osc2 })
+        {
+            part->tree.setProperty(part->tree.getType().toString() + "_level", 0.5, nullptr);
+            part->tree.appendChild(create_tree_with_object_id("WAVE").setProperty("shape", "saw", nullptr), nullptr);
             state.add_part(part);
+        }
         state.add_part(&strip);
 
         int sort_order = 0;
