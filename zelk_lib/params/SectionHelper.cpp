@@ -112,7 +112,8 @@ juce::File SectionHelper::get_section_folder(const juce::String& section) const
     for (const auto& entry : _sections)
         if (section.startsWith(entry))
         {
-            const auto root = PluginSpec::ensure_directory(PluginSpec::get_user_folder().getChildFile(presets_folder_name));
+            const auto root =
+                PluginSpec::ensure_directory(PluginSpec::get_user_folder().getChildFile(presets_folder_name));
             const auto folder = platform::find_child(root, entry);
             return folder ? PluginSpec::ensure_directory(*folder) : juce::File();
         }
