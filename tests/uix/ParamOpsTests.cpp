@@ -70,6 +70,12 @@ TEST_F(ParamOps, ASwitchLabelStepsOnAndWrapsAround)
     params.param("mode")->select_choice(2);
     Mouse(label).click();
     EXPECT_EQ(value01("mode"), 0.0f);
+
+    // A parameter without steps has none to go to.
+    connector.connect_switch_label("lamp", "rate");
+    connector.set_param_value("rate", 4.0f);
+    Mouse(editor.get<TextLabel>("lamp")).click();
+    EXPECT_FLOAT_EQ(params.value("rate"), 4.0f);
 }
 
 TEST_F(ParamOps, ValuesAreClampedAndUnknownIdsReportedOnceForEachPlace)
