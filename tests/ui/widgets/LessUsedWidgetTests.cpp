@@ -105,6 +105,28 @@ TEST(TextEdits, ShowAHintWhileEmptyAndTheirTextInTheColourOfTheirFocus)
     EXPECT_EQ(lost, juce::StringArray({ "grain" }));
 }
 
+TEST(TextEdits, EscapeLeavesTheFieldOnlyWhenItIsToDoSo)
+{
+    for (const auto& [unfocus, leaves] : { std::pair("0", false), std::pair("1", true) })
+    {
+        Rig rig(juce::String("TextEdit=field escape_unfocus=") + unfocus);
+        Receiver listener;
+        auto& field = rig.get<TextEdit>("field");
+        int left = 0;
+        field._on_focus_lost.connect(&listener, [&](juce::String) { ++left; });
+        field.setBounds(0, 0, 200, 40);
+        field.addToDesktop(0);
+        field.setVisible(true);
+        field.grabKeyboardFocus();
+        ASSERT_TRUE(test::pump_until([&] { return field.hasKeyboardFocus(false); }, 2000)) << "no focus to leave";
+
+        field.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+        test::pump_messages(); // the key's action is posted
+        EXPECT_EQ(!field.hasKeyboardFocus(false), leaves) << unfocus;
+        EXPECT_EQ(left, leaves ? 1 : 0) << unfocus;
+    }
+}
+
 TEST(TextEdits, ReturnStartsANewLineUnlessItIsToLeaveTheField)
 {
     for (const auto& [unfocus, text] : { std::pair("0", "ab\n"), std::pair("1", "ab") })
