@@ -1,6 +1,7 @@
 #include "tests/support/HeapWatch.h"
 #include "tests/support/LogCapture.h"
 #include "zelk_lib/dsp/StereoBlock.h"
+#include "zelk_lib/platform/CrashHandler.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -209,5 +210,15 @@ TEST(Processor, LeavesTheHeapAndTheLogAloneWhileItProcesses)
     }
     EXPECT_EQ(heap.calls(), 0U);
     EXPECT_EQ(log.lines().size(), 0);
+}
+TEST(Processor, HoldsTheCrashHandlerWhileAnyInstanceLives)
+{
+    auto first = std::make_unique<SpyProcessor>();
+    auto second = std::make_unique<SpyProcessor>();
+    EXPECT_TRUE(platform::crash_handler_is_installed());
+    first.reset();
+    EXPECT_TRUE(platform::crash_handler_is_installed());
+    second.reset();
+    EXPECT_FALSE(platform::crash_handler_is_installed()) << "the library may be unloaded now";
 }
 } // namespace zelk

@@ -7,8 +7,9 @@
 #include <ctime>
 
 #if JUCE_WINDOWS
-#include <dbghelp.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <dbghelp.h>
 #else
 #include <execinfo.h>
 #include <fcntl.h>
