@@ -27,7 +27,10 @@ void prepare_x_display()
     const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib.getFunction("XOpenDisplay"));
     const auto intern_atom =
         reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib.getFunction("XInternAtom"));
-    static void* const display = open_display != nullptr ? open_display(nullptr) : nullptr;
+    // The framework takes the first display when none is named, and so does this.
+    const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
+    static void* const display =
+        open_display != nullptr ? open_display(name.isEmpty() ? ":0.0" : name.toRawUTF8()) : nullptr;
     if (display == nullptr || intern_atom == nullptr)
         return;
 
