@@ -6,6 +6,7 @@
 #include "tests/support/HeapWatch.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
+#include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/state/TheState.h"
 
 #include <benchmark/benchmark.h>
@@ -183,10 +184,22 @@ void juce_reverb(benchmark::State& state)
 }
 BENCHMARK(juce_reverb)->Arg(64)->Arg(512);
 
+/// Puts a start-up preset in place, which every new instance loads, and returns the chunk of that sound.
+juce::MemoryBlock install_start_up_preset()
+{
+    TheProcessor source;
+    engage(source);
+    (void)source.get_model()->save_to_file(PluginSpec::get_factory_state_file(), false);
+    juce::MemoryBlock chunk;
+    source.getStateInformation(chunk);
+    return chunk;
+}
+
 /// A further instance, built, prepared and destroyed; "MiB" is all that it allocates on the way, an upper bound on
 /// what it holds.
 void vusk_instance_lifetime(benchmark::State& state)
 {
+    (void)install_start_up_preset();
     const TheProcessor first; // the process-wide parts exist already
     double bytes = 0.0;
     for (auto _ : state)
@@ -212,12 +225,7 @@ enum class Step
 /// the message thread runs.
 void instance_step(benchmark::State& state, Step step, bool on_host_thread)
 {
-    juce::MemoryBlock chunk;
-    {
-        TheProcessor source;
-        engage(source);
-        source.getStateInformation(chunk);
-    }
+    const auto chunk = install_start_up_preset();
     const TheProcessor first;
 
     for (auto _ : state)

@@ -156,18 +156,22 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
 }
 
-TEST(ProductProcessor, IsBuiltRestoredAndDestroyedOnAThreadOfTheHost)
+TEST(ProductProcessor, IsBuiltRestoredAndDestroyedOnAThreadOfTheHostWhileTheMessageThreadGoesOn)
 {
     TheProcessor source;
     set(source, ParamIds::size, 0.125f);
     const auto chunk = chunk_of(source);
 
     std::atomic<bool> done = false;
+    std::atomic<bool> posted_call_ran = false;
     float restored = -1.0f;
     std::thread host_thread { [&]
                               {
                                   {
                                       TheProcessor processor;
+                                      juce::MessageManager::callAsync([&] { posted_call_ran = true; });
+                                      for (int waited_ms = 0; !posted_call_ran && waited_ms < 5000; waited_ms += 5)
+                                          juce::Thread::sleep(5);
                                       restore(processor, chunk);
                                       restored = value(processor, ParamIds::size);
                                   }
@@ -176,6 +180,7 @@ TEST(ProductProcessor, IsBuiltRestoredAndDestroyedOnAThreadOfTheHost)
     const bool finished = pump_until([&] { return done.load(); });
     host_thread.join();
     ASSERT_TRUE(finished);
+    EXPECT_TRUE(posted_call_ran) << "the instance held the message thread while it lived";
     EXPECT_FLOAT_EQ(restored, 0.125f);
 }
 

@@ -87,6 +87,8 @@ PluginProcessor::PluginProcessor()
 
 PluginProcessor::~PluginProcessor()
 {
+    if (!lock.has_value())
+        lock.emplace();
     unlink_all();
     stopTimer();
     release_model();
@@ -100,10 +102,13 @@ const juce::String PluginProcessor::getName() const
 void PluginProcessor::set_model(std::shared_ptr<Model> model)
 {
     _model = std::move(model);
+    lock.reset();
 }
 
 void PluginProcessor::release_model()
 {
+    if (!lock.has_value())
+        lock.emplace();
     if (_model == nullptr)
         return;
     _model->set_shutting_down();

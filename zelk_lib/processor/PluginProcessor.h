@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace zelk
 {
@@ -19,11 +20,12 @@ class ZelkUndoManager;
 
 namespace detail
 {
-/// Held from before the processor's first base is built until after its last is gone: on Linux the host builds and
-/// destroys plug-ins on a thread of its own, while the framework's message thread goes on.
+/// The message manager's lock while the processor is built and while it is destroyed: on Linux the host does both on
+/// a thread of its own, while the framework's message thread goes on. It comes first among the bases, so that it is
+/// taken before anything else is built and given back after everything else is gone.
 struct MessageThreadHold
 {
-    juce::MessageManagerLock lock;
+    std::optional<juce::MessageManagerLock> lock { std::in_place };
 };
 } // namespace detail
 
@@ -102,10 +104,12 @@ public:
     void timerCallback() override;
 
 protected:
-    /// Called by the product once, at the end of its constructor.
+    /// Called by the product once, at the end of its constructor. Ends the construction: the message manager's lock
+    /// is given back.
     void set_model(std::shared_ptr<Model> model);
 
-    /// Lets the model go. The product calls it first thing in its destructor.
+    /// Takes the message manager's lock again and lets the model go. The product calls it first thing in its
+    /// destructor.
     void release_model();
 
     /// The product's editor, or null while it has none.

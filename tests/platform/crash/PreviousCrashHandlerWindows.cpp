@@ -29,7 +29,8 @@ bool previous_crash_handler_is_current()
     return current == on_crash;
 }
 
-void crash()
+// A real fault, which the undefined-behaviour sanitizer would otherwise stop before it happens.
+__attribute__((no_sanitize("undefined"))) void crash()
 {
     volatile int* nowhere = nullptr;
     *nowhere = 1;
