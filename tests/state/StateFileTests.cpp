@@ -168,6 +168,7 @@ TEST(StateFiles, RootPropertiesAreReadAllOrNoneFromTheStartOfTheFile)
     EXPECT_EQ(static_cast<double>(properties.at("half")), 0.5);
 
     EXPECT_TRUE(read_state_file_properties(file_with(every_kind), { "half", "absent" }).empty());
+    EXPECT_TRUE(read_state_file_properties(file_with(every_kind), { "half", "half" }).empty());
     EXPECT_TRUE(read_state_file_properties(file_with("R\0\x04\xff\xff\xff\x7f"s), { "half" }).empty());
 
     const auto file = test::scratch_folder().getChildFile("new/folder/large");
