@@ -178,6 +178,14 @@ TEST(Modulation, TheProviderFindsTheFirstSourceOfAnIdAndRemovesItWithItsRoutings
     EXPECT_EQ(rig.provider.get_mod_src("absent"), nullptr);
     EXPECT_TRUE(log.contains("ModSrcProvider::get_mod_src failed to find mod_src=absent"));
 
+    // One routing per source and destination: a second one replaces the first, and either takes the pair away.
+    const auto source_id = rig.add_source(0.4f);
+    const auto first_routing = rig.route(source_id, "gain", 0.5f);
+    rig.route(source_id, "gain", 0.5f);
+    EXPECT_FLOAT_EQ(rig.modulated01("gain"), 0.2f);
+    rig.modulations.get_state_tree().removeChild(first_routing, nullptr);
+    EXPECT_FALSE(rig.param("gain")->has_modulation());
+
     // A routing whose source does not exist yields no offset.
     rig.route("absent", "gain", 1.0f);
     EXPECT_FALSE(rig.param("gain")->has_modulation());

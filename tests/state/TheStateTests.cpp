@@ -1,6 +1,7 @@
 #include "tests/state/StateTestParts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
+#include "tests/support/Sandbox.h"
 #include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/state/StateTree.h"
 
@@ -262,6 +263,32 @@ TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasApplied)
 
     EXPECT_TRUE(applied_on_message_thread);
     EXPECT_LT(returned_ms - applied_ms, 500.0);
+}
+
+TEST(ApplyState, TheValidationHostWithoutAnEditorHasTheStateAppliedOnItsOwnThread)
+{
+    struct ThreadNote : StateListener
+    {
+        void on_before_state_applied() override { thread = std::this_thread::get_id(); }
+        std::thread::id thread;
+    } note;
+
+    test::set_host("pluginval");
+    PartRig rig;
+    rig.state.add_listener(&note);
+    auto tree = rig.state.copy_state();
+    find_param_tree(tree, "gain").setProperty(StateIds::value, 0.75, nullptr);
+
+    std::thread::id host_thread;
+    test::run_on_worker(
+        [&]
+        {
+            host_thread = std::this_thread::get_id();
+            rig.state.set_plugin_state(tree, "switch sound", {}, false);
+        });
+
+    EXPECT_EQ(note.thread, host_thread);
+    EXPECT_EQ(rig.value("gain"), 0.75f);
 }
 
 TEST(ApplyState, ALoadThatTheMessageThreadNeverRanIsDroppedWithItsState)
