@@ -194,33 +194,36 @@ TEST(StateFiles, ASavedPresetHoldsTheSoundUnderItsNameAndNoPath)
 TEST(StateFiles, AFailedSaveKeepsTheOldFileTheNameAndTheFlag)
 {
     const auto file = preset_file();
-    const auto refuse_by_read_only = [&] { return std::make_shared<bool>(file.setReadOnly(true)); };
-    const auto refuse_by_full_disk = [] { return std::make_shared<test::FailingDisk>(16); };
-
-    const std::pair<const char*, std::function<std::shared_ptr<void>()>> cases[] = {
-        { "read-only", refuse_by_read_only },
-        { "full disk", refuse_by_full_disk },
+    const auto save_read_only = [&file](TheState& state)
+    {
+        file.setReadOnly(true);
+        const bool saved = state.save_state_to_file(file, true);
+        file.setReadOnly(false);
+        return saved;
     };
-    for (const auto& [what, refuse] : cases)
+    const auto save_to_full_disk = [&file](TheState& state)
+    {
+        const test::FailingDisk disk { 16 };
+        return state.save_state_to_file(file, true);
+    };
+
+    const std::pair<const char*, std::function<bool(TheState&)>> cases[] = {
+        { "read-only", save_read_only },
+        { "full disk", save_to_full_disk },
+    };
+    for (const auto& [what, save] : cases)
     {
         if (juce::String(what) == "full disk" && !test::FailingDisk::is_available())
             continue;
 
         PartRig rig;
         ASSERT_TRUE(file.getParentDirectory().createDirectory());
-        file.setReadOnly(false);
         ASSERT_TRUE(file.replaceWithText("old preset"));
         juce::ignoreUnused(rig.state.set_patch_name("Before"));
         rig.state.set_patch_filename("/before.vusk", true);
         rig.state.set_dirty(true);
 
-        bool saved = false;
-        {
-            const auto refusal = refuse();
-            saved = rig.state.save_state_to_file(file, true);
-        }
-
-        EXPECT_FALSE(saved) << what;
+        EXPECT_FALSE(save(rig.state)) << what;
         EXPECT_EQ(file.loadFileAsString(), "old preset") << what;
         EXPECT_EQ(file.getParentDirectory().getNumberOfChildFiles(juce::File::findFiles), 1) << what;
         EXPECT_EQ(rig.state.get_patch_name(), "Before") << what;
@@ -229,7 +232,6 @@ TEST(StateFiles, AFailedSaveKeepsTheOldFileTheNameAndTheFlag)
         EXPECT_EQ(rig.shown_message, "Save failed - no permission to access the file " + file.getFullPathName())
             << what;
     }
-    file.setReadOnly(false);
 }
 
 TEST(StateFiles, WriteStateFileReplacesOnlyWhatItCouldWriteWhole)
