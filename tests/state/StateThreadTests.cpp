@@ -35,7 +35,7 @@ TEST(StateThreads, AutomationGoesOnWhileStatesAreLoadedStoredAndUndone)
     std::atomic<bool> host_done { false };
     std::thread host { [&]
                        {
-                           for (int i = 0; i < num_host_rounds; ++i)
+                           for (int i = 0; i < num_host_rounds && !done; ++i)
                            {
                                juce::MemoryBlock chunk;
                                rig.state.store_plugin_state(chunk, false);

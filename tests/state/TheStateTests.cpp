@@ -247,20 +247,19 @@ TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasApplied)
     bool applied_on_message_thread = false;
     rig.state._on_before_set_state.connect(&rig, [&] { applied_on_message_thread = on_message_thread(); });
 
-    std::atomic<bool> returned { false };
     std::atomic<double> returned_ms { 0.0 };
     std::thread host { [&]
                        {
                            rig.state.set_plugin_state(tree, "switch sound", {}, false);
                            returned_ms = juce::Time::getMillisecondCounterHiRes();
-                           returned = true;
                        } };
 
-    ASSERT_TRUE(test::pump_until([&] { return rig.value("gain") == 0.75f; }));
+    // The host gives up after a second at the latest, so the thread can always be joined.
+    const bool applied = test::pump_until([&] { return rig.value("gain") == 0.75f; });
     const auto applied_ms = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE(test::pump_until([&] { return returned.load(); }));
     host.join();
 
+    ASSERT_TRUE(applied);
     EXPECT_TRUE(applied_on_message_thread);
     EXPECT_LT(returned_ms - applied_ms, 500.0);
 }
