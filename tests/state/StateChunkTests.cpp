@@ -1,9 +1,11 @@
 #include "tests/state/StateTestParts.h"
 #include "tests/support/FailingDisk.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateTree.h"
+#include "zelk_lib/state/TreeReader.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,29 @@ TEST(StateChunk, BringsBackTheSoundButNoFile)
     EXPECT_EQ(other.part_node()["colour"].toString(), "blue");
     EXPECT_EQ(other.part_node().getNumChildren(), 1);
     EXPECT_EQ(other.undo_manager.getUndoDescription(), "switch sound");
+}
+
+TEST(StateChunk, AHostsThreadStoresThePartsAsTheMessageThreadLeftThem)
+{
+    PartRig source;
+    juce::ignoreUnused(source.state.set_patch_name("Warm"));
+    source.part_node().appendChild(juce::ValueTree { "CHILD" }, nullptr);
+
+    PartRig rig;
+    const auto stored_on_host_thread = [&rig]
+    {
+        juce::MemoryBlock chunk;
+        test::run_on_worker([&] { rig.state.store_plugin_state(chunk, false); });
+        return TreeReader::read_tree(chunk.getData(), chunk.getSize()).getChildWithName(StateIds::PARTS);
+    };
+
+    ASSERT_TRUE(rig.load(source.store()));
+    EXPECT_EQ(stored_on_host_thread()[StateIds::PATCH_NAME].toString(), "Warm");
+    EXPECT_EQ(stored_on_host_thread().getChild(0).getNumChildren(), 1);
+
+    rig.undo_manager.undo();
+    EXPECT_FALSE(stored_on_host_thread().hasProperty(StateIds::PATCH_NAME));
+    EXPECT_EQ(stored_on_host_thread().getChild(0).getNumChildren(), 0);
 }
 
 TEST(StateChunk, AnUnreadableChunkChangesNothing)

@@ -158,6 +158,13 @@ bool TheState::_is_in_parts(const juce::ValueTree& tree) const
     return tree == _tree || tree.isAChildOf(_tree);
 }
 
+void TheState::_parts_changed()
+{
+    // A load changes the parts node by node; it renews the copy once, before it lets go of the state lock.
+    if (!_applying_state)
+        _renew_parts_copy();
+}
+
 void TheState::_renew_parts_copy()
 {
     auto copy = _tree.createCopy();
@@ -180,7 +187,7 @@ TheState::Part* TheState::_find_part(const juce::ValueTree& node) const
 void TheState::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (_is_in_parts(tree))
-        _renew_parts_copy();
+        _parts_changed();
 
     if (tree.getParent() == _tree)
         _notify_listeners_of(tree, [&](Listener& listener) { listener.on_property_changed(tree, property); });
@@ -203,7 +210,7 @@ void TheState::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Ident
 void TheState::valueTreeChildAdded(juce::ValueTree& parent, juce::ValueTree& child)
 {
     if (_is_in_parts(parent))
-        _renew_parts_copy();
+        _parts_changed();
 
     if (parent == _tree)
         return;
@@ -217,7 +224,7 @@ void TheState::valueTreeChildAdded(juce::ValueTree& parent, juce::ValueTree& chi
 void TheState::valueTreeChildRemoved(juce::ValueTree& parent, juce::ValueTree& child, int index)
 {
     if (_is_in_parts(parent))
-        _renew_parts_copy();
+        _parts_changed();
 
     _on_tree_child_removed.emit(child);
     _notify_listeners_of(parent, [&](Listener& listener) { listener.on_child_removed(parent, child, index); });
@@ -228,7 +235,7 @@ void TheState::valueTreeChildRemoved(juce::ValueTree& parent, juce::ValueTree& c
 void TheState::valueTreeChildOrderChanged(juce::ValueTree& parent, int old_index, int new_index)
 {
     if (_is_in_parts(parent))
-        _renew_parts_copy();
+        _parts_changed();
 
     _mark_changed();
     _notify_listeners_of(parent,

@@ -148,6 +148,7 @@ private:
     void _notify_changed_callback(bool whole_state = false) const;
     void _mark_changed();
     [[nodiscard]] bool _is_in_parts(const juce::ValueTree& tree) const;
+    void _parts_changed();
     void _renew_parts_copy();
     void _flush_params();
     [[nodiscard]] Part* _find_part(const juce::ValueTree& node) const;
