@@ -2,6 +2,7 @@
 
 #include "plugin/ProductParams.h"
 #include "plugin/TheModel.h"
+#include "plugin/TheUi.h"
 
 namespace zelk
 {
@@ -24,5 +25,11 @@ TheProcessor::~TheProcessor()
 std::shared_ptr<TheModel> TheProcessor::get_the_model() const
 {
     return std::static_pointer_cast<TheModel>(get_model());
+}
+
+juce::AudioProcessorEditor* TheProcessor::create_editor()
+{
+    // The framework takes ownership.
+    return std::make_unique<TheUi>(*this).release();
 }
 } // namespace zelk

@@ -13,12 +13,9 @@ public:
     TheProcessor();
     ~TheProcessor() override;
 
-    /// Vusk has no editor yet.
-    bool hasEditor() const override { return false; }
-
     [[nodiscard]] std::shared_ptr<TheModel> get_the_model() const;
 
 private:
-    juce::AudioProcessorEditor* create_editor() override { return nullptr; }
+    juce::AudioProcessorEditor* create_editor() override;
 };
 } // namespace zelk
