@@ -18,6 +18,10 @@
 #include "zelk_lib/ui/widgets/Syncable.h"
 #include "zelk_lib/ui/widgets/ToolTipWidget.h"
 #include "zelk_lib/ui/widgets/UserMessageWidget.h"
+#include "zelk_lib/uix/GenericUix.h"
+#include "zelk_lib/uix/OtherUix.h"
+#include "zelk_lib/uix/PresetUix.h"
+#include "zelk_lib/uix/SaveUix.h"
 
 namespace zelk
 {
@@ -43,6 +47,7 @@ std::unique_ptr<ImageToggleButton> toggle_button(EditorContext& editor, const ch
 TheUi::TheUi(TheProcessor& the_processor) : PluginUi(the_processor), _model(the_processor.get_the_model().get())
 {
     log("TheUi ctor");
+    preset_start_folder = _model->get_user_patch_save_dir();
     create_named_widgets();
     enable_background_gradient();
     add_widget_factories();
@@ -117,7 +122,21 @@ void TheUi::colour_look_and_feel()
         look_and_feel->setColour(colour_id, NamedColour(colour_name).get());
 }
 
-void TheUi::create_uixes() {}
+void TheUi::create_uixes()
+{
+    uixes->add(std::make_unique<SaveUix>(this, _model));
+    uixes->add(std::make_unique<OtherUix>(this, _model));
+    uixes->add(std::make_unique<PresetUix>(this, _model));
+    uixes->add(std::make_unique<GenericUix>(this, _model));
+
+    for (const auto& uix : uixes->get_all())
+    {
+        uix->init_respond_to_pluginstate();
+        uix->init_respond_to_ui_state();
+        uix->init_respond_to_useractions();
+        uix->init_display();
+    }
+}
 
 void TheUi::clear_uixes()
 {

@@ -2,7 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Pixels.h"
-#include "tests/ui/EditorRig.h"
+#include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/ui/gl/OGL_Layout.h"

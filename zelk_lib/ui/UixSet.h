@@ -29,7 +29,7 @@ public:
         auto* kit = uix.get_uikit();
         auto* component = kit != nullptr ? kit->get(id) : nullptr;
         if (kit != nullptr && component == nullptr)
-            kit->get_as<juce::Component>(id); // the kit reports the unknown id itself
+            static_cast<void>(kit->get_component(id)); // the kit reports the unknown id itself
         auto* result = dynamic_cast<T*>(component);
         if (result == nullptr)
             log_static_error("UixSet::get_as( " + id + ") failed");

@@ -1,4 +1,4 @@
-#include "tests/ui/EditorRig.h"
+#include "tests/ui/rig/EditorRig.h"
 
 #include "tests/support/Messages.h"
 

@@ -1,0 +1,241 @@
+#include "plugin/TheModel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Messages.h"
+#include "tests/support/Mouse.h"
+#include "tests/support/Sandbox.h"
+#include "tests/ui/rig/EditorRig.h"
+#include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/state/TheState.h"
+#include "zelk_lib/ui/layout/FileDropLayout.h"
+#include "zelk_lib/ui/widgets/LabeledSlider.h"
+#include "zelk_lib/ui/widgets/TextActionButton.h"
+#include "zelk_lib/ui/widgets/TextLabel.h"
+#include "zelk_lib/uix/GenericUix.h"
+#include "zelk_lib/uix/PresetUix.h"
+#include "zelk_lib/uix/SaveUix.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk
+{
+namespace
+{
+using namespace test;
+
+/// The texts of a menu's items, sub-menus as "title[items]", separators as "-" and headers as "#title".
+juce::String describe(const juce::PopupMenu& menu)
+{
+    juce::StringArray items;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.isSeparator)
+            items.add("-");
+        else if (item.isSectionHeader)
+            items.add("#" + item.text);
+        else if (item.subMenu != nullptr)
+            items.add(item.text + "[" + describe(*item.subMenu) + "]");
+        else
+            items.add(item.text + (item.isTicked ? "*" : ""));
+    }
+    return items.joinIntoString(" ");
+}
+
+/// Lets the echo of the start-up preset's load settle, so that the next change counts as the user's.
+void settle_load()
+{
+    const auto until = juce::Time::getMillisecondCounter() + 600;
+    EXPECT_TRUE(pump_until([until] { return juce::Time::getMillisecondCounter() > until; }));
+}
+
+template <typename Connector>
+Connector& connector(TheUi& editor)
+{
+    for (const auto& uix : editor.uixes->get_all())
+        if (auto* found = dynamic_cast<Connector*>(uix.get()))
+            return *found;
+    throw std::logic_error("no such connector");
+}
+
+juce::File write_preset(TheModel& model, const juce::String& relative_path)
+{
+    const auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
+    file.getParentDirectory().createDirectory();
+    EXPECT_TRUE(model.save_to_file(file, false));
+    return file;
+}
+
+TEST(SaveConnector, TurnsTheSaveButtonRedWhileADraggedDialIsUnsaved)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& save = rig.get<TextActionButton>("save_patch");
+    settle_load();
+    model.get_state()->set_dirty(false);
+
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "shade5") << "the layout's colour gives way on the first tick";
+    EXPECT_EQ(save.border_strength, 1.0f);
+
+    auto* dial = find_labeled_slider(editor.main_kit, *model.get_param("glitt"));
+    ASSERT_NE(dial, nullptr);
+    const float before = dial->get_param()->float_value->get_value01();
+    Mouse(dial->slider).press().drag_by(0.0f, -40.0f).release();
+    pump_messages();
+    EXPECT_NE(dial->get_param()->float_value->get_value01(), before);
+    EXPECT_TRUE(pump_until([&] { return model.get_state()->is_dirty(); }, 2000)) << "the host's tree follows later";
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "save_alert");
+    EXPECT_EQ(save.border_strength, 2.0f);
+
+    ASSERT_TRUE(model.save_to_file(PluginSpec::get_user_presets_folder().getChildFile("MINE.vusk"), true));
+    pump_messages();
+    EXPECT_FALSE(model.get_state()->is_dirty());
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "shade5");
+}
+
+TEST(SaveConnector, ShowsThePatchNameAndTheVersion)
+{
+    EditorRig rig;
+    rig.open();
+    auto& state = *rig.processor->get_the_model()->get_state();
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, state.get_patch_name().toUpperCase());
+    EXPECT_FALSE(rig.get<TextLabel>("patch_name").isEditableOnSingleClick());
+
+    state.set_patch_name("Night Drive");
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, "NIGHT DRIVE");
+    EXPECT_EQ(rig.get<TextLabel>("version").text, "1.0");
+}
+
+TEST(SaveConnector, StepsThroughThePresetsAndWrapsAround)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    const auto a = write_preset(model, "A.vusk"), b = write_preset(model, "B.vusk"), c = write_preset(model, "C.vusk");
+    auto& save = connector<SaveUix>(editor);
+
+    save.do_load(c);
+    EXPECT_EQ(save.get_next_preset_file(), a.getFullPathName()) << "the first follows the last";
+    save.do_load(a);
+    EXPECT_EQ(save.get_prev_preset_file(), c.getFullPathName()) << "the last comes before the first";
+    EXPECT_EQ(save.get_next_preset_file(), b.getFullPathName());
+
+    model.get_state()->set_current_file({});
+    model.get_state()->set_patch_name("x");
+    EXPECT_EQ(model.get_state()->get_patch_filename().isEmpty(), false);
+}
+
+TEST(SaveConnector, TakesDroppedPresetsAndShowsPacksAsInvalid)
+{
+    EditorRig rig;
+    rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& drop = rig.get<FileDropLayout<V_Layout>>("main_rows");
+    const auto preset = write_preset(model, "DROPPED.vusk");
+    const auto pack = PluginSpec::get_user_presets_folder().getChildFile("X.VuskPack");
+    const auto other = PluginSpec::get_user_presets_folder().getChildFile("notes.txt");
+    pack.replaceWithText("pack");
+    other.replaceWithText("notes");
+
+    EXPECT_TRUE(drop.accepts_files({ preset.getFullPathName() }));
+    EXPECT_EQ(drop.drop_text_for_files({ preset.getFullPathName() }), "DROP TO LOAD PRESET");
+    EXPECT_TRUE(drop.accepts_files({ pack.getFullPathName() }));
+    EXPECT_EQ(drop.drop_text_for_files({ pack.getFullPathName() }), "INVALID FILE");
+    EXPECT_FALSE(drop.accepts_files({ other.getFullPathName(), preset.getFullPathName() })) << "only the first counts";
+    EXPECT_FALSE(drop.accepts_files({}));
+
+    drop.on_files_dropped({ preset.getFullPathName() });
+    EXPECT_EQ(model.get_state()->get_patch_name(), "DROPPED");
+}
+
+TEST(SaveConnector, MainMenuListsTheFoldersOptionsAndPlaces)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    write_preset(model, "My Patch.vusk");
+    write_preset(model, "01_PADS/deep/a.b.vusk");
+    write_preset(model, "KEYS/K.vusk");
+
+    const auto menu = describe(connector<SaveUix>(editor).build_main_menu());
+    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K] MY PATCH]")) << menu;
+    EXPECT_TRUE(menu.contains("#PRESETS LOAD PRESET ... LOAD INIT PRESET - SAVE PRESET SAVE PRESET AS ...")) << menu;
+    EXPECT_TRUE(menu.contains("SCALE UI[SMALL NORMAL BIG]")) << menu;
+    EXPECT_TRUE(menu.contains("REVEAL...[USER PRESET DIR FACTORY DIR LOGFILE]")) << menu;
+    EXPECT_TRUE(menu.contains("CUT TAIL ON DAW STOP")) << menu;
+}
+
+TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    const auto one = write_preset(model, "ONE.vusk");
+    write_preset(model, "TWO.vusk");
+    write_preset(model, "10_LEADS/nested/LEAD.vusk");
+
+    model.get_state()->set_current_file(juce::File(one.getFullPathName().toLowerCase().replace("one", "ONE")));
+    EXPECT_EQ(describe(connector<PresetUix>(editor).build_presets_menu()), "#USER PRESETS ONE* TWO - #LEADS LEAD");
+    EXPECT_FALSE(rig.get("fav_icon").isVisible());
+}
+
+TEST(OtherConnector, TheWetLockFlipsItsSettingAndShowsIt)
+{
+    EditorRig rig;
+    rig.open();
+    auto& lock = rig.get<juce::Button>("wet_lock");
+    auto& locks = rig.processor->get_the_model()->get_param_locks();
+    const bool first = locks.is_locked("wet_lock");
+
+    Mouse(lock).click();
+    pump_messages();
+    EXPECT_NE(locks.is_locked("wet_lock"), first);
+    EXPECT_EQ(lock.getToggleState(), !first);
+
+    Mouse(lock).click();
+    pump_messages();
+    EXPECT_EQ(locks.is_locked("wet_lock"), first);
+    EXPECT_EQ(lock.getToggleState(), first);
+}
+
+TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)
+{
+    auto rig = std::make_unique<EditorRig>();
+    auto& editor = rig->open();
+    connector<GenericUix>(editor).panic();
+    rig.reset();
+    settle_load(); // the repeated resets come after this, harmlessly
+}
+
+TEST(ConnectorBase, ReportsAMissingWidgetOncePerPlaceButLogsEveryLookup)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    for (int i = 0; i < 2; ++i)
+        save.set_label_text("no_such_label", "x");
+    EXPECT_EQ(log.count("UixSet::get_as( no_such_label) failed"), 2);
+    EXPECT_EQ(log.count("ASSERT FAILED at UixBase.cpp"), 1);
+}
+
+TEST(ConnectorBase, AnnouncesAnExportOnlyWhenTheFileWasWritten)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    const auto folder = scratch_folder();
+
+    save.export_to(folder.getChildFile("OUT"));
+    EXPECT_TRUE(folder.getChildFile("OUT.vusk").existsAsFile()) << "an exported file ends in the preset extension";
+    EXPECT_EQ(log.count("has been exported"), 1);
+
+    folder.getChildFile("a file").replaceWithText("not a folder");
+    save.export_to(folder.getChildFile("a file").getChildFile("OUT"));
+    EXPECT_EQ(log.count("has been exported"), 1);
+}
+} // namespace
+} // namespace zelk

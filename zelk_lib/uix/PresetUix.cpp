@@ -1,0 +1,54 @@
+#include "zelk_lib/uix/PresetUix.h"
+
+#include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/state/TheState.h"
+#include "zelk_lib/ui/layout/LinearLayout.h"
+#include "zelk_lib/uix/PresetFolders.h"
+
+namespace zelk
+{
+void PresetUix::init_respond_to_useractions()
+{
+    connect_mouse_down("patch_name", [this] { show_presets_menu("patch_name"); });
+}
+
+void PresetUix::init_display()
+{
+    if (auto* icon = find_widget("fav_icon"))
+        icon->setVisible(!get_config().hide_fav_icon());
+    if (auto* author_row = dynamic_cast<H_Layout*>(find_widget("lo_author")))
+    {
+        author_row->set_float_param("H", 0.0f);
+        author_row->setVisible(false);
+    }
+}
+
+juce::PopupMenu PresetUix::build_presets_menu()
+{
+    const auto current = get_state().get_current_file().getFullPathName();
+    const auto tops = PresetFolders::get_preset_folders();
+
+    juce::PopupMenu menu;
+    bool has_items = false;
+    for (const auto& folder : PresetFolders::get_preset_folders_with_presets())
+    {
+        const bool recursive = !tops.contains(folder);
+        const auto files = PresetFolders::find_preset_files(folder, recursive);
+        if (files.isEmpty())
+            continue;
+        if (has_items)
+            menu.addSeparator();
+        menu.addSectionHeader(PresetFolders::folder_title(folder));
+        for (const auto& file : files)
+            menu.addItem(PresetFolders::preset_title(file), true, file.getFullPathName().equalsIgnoreCase(current),
+                         action([this, file] { do_load(file); }));
+        has_items = true;
+    }
+    return menu;
+}
+
+void PresetUix::show_presets_menu(const juce::String& id)
+{
+    show_menu_at(build_presets_menu(), id);
+}
+} // namespace zelk
