@@ -6,6 +6,7 @@
 #include "zelk_lib/dsp/PeakMeter.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/state/SettingsKeys.h"
+#include "zelk_lib/ui/dialogs/SavePresetDialog.h"
 #include "zelk_lib/ui/gl/OGL_Layout.h"
 #include "zelk_lib/ui/layout/ColourRegistry.h"
 #include "zelk_lib/ui/layout/FileDropLayout.h"
@@ -149,9 +150,13 @@ void TheUi::rebuild_uixes()
     create_uixes();
 }
 
-void TheUi::open_save_dialog(const juce::File& /*file*/, std::function<void(const juce::File&)> /*on_done*/) {}
-
-void TheUi::close_dialogs() {}
+void TheUi::open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done)
+{
+    // The old dialog goes before the new one is built.
+    _save_dialog.reset();
+    _save_dialog = std::make_shared<SavePresetDialog>(*this);
+    _save_dialog->init(file, std::move(on_done));
+}
 
 void TheUi::on_ui_timer()
 {

@@ -20,7 +20,6 @@ public:
     ~TheUi() override;
 
     void open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done) override;
-    void close_dialogs() override;
 
     [[nodiscard]] const std::shared_ptr<SavePresetDialog>& get_save_dialog() const noexcept { return _save_dialog; }
 

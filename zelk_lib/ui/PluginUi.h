@@ -61,9 +61,6 @@ public:
     /// editor holds the dialogs.
     virtual void open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done) = 0;
 
-    /// Closes the dialogs that an action of the main page replaces.
-    virtual void close_dialogs() {}
-
     // Size and scale -------------------------------------------------------------------------------------------------
 
     /// Gives the first size, or, once the editor has a parent, the size from the stored height or scale.

@@ -45,7 +45,6 @@ void UixBase::save_preset()
 {
     if (ui == nullptr || model == nullptr)
         return;
-    ui->close_dialogs();
 
     // The dialog may outlive this connector, and even the editor: it saves through the model while that lives.
     const std::weak_ptr<Model> weak_model = ui->get_model();
