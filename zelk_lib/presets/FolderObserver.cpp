@@ -1,0 +1,178 @@
+#include "zelk_lib/presets/FolderObserver.h"
+
+#include "zelk_lib/platform/LetterCase.h"
+
+namespace zelk
+{
+namespace
+{
+constexpr int rest_step_ms = 100;
+/// Only reached when a pass hangs on the file system; a pass ends within one entry once asked to.
+constexpr int stop_timeout_ms = 10000;
+
+juce::String key_of(const juce::File& file)
+{
+    return platform::to_upper_case(file.getFullPathName());
+}
+
+juce::RangedDirectoryIterator iterate_tree(const juce::File& folder)
+{
+    return juce::RangedDirectoryIterator(folder, true, "*",
+                                         juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles,
+                                         juce::File::FollowSymlinks::noCycles);
+}
+} // namespace
+
+FolderObserver::FolderObserver(const std::atomic<bool>* stop_flag, Rest rest)
+    : juce::ThreadPoolJob("folder observer"),
+      _stop_flag(stop_flag),
+      _rest(rest)
+{
+    if (_rest)
+    {
+        addListener(this);
+        _pool.addJob(this, false);
+    }
+}
+
+FolderObserver::~FolderObserver()
+{
+    // Asks the pass to stop, which wakes it from its rest, and waits for it.
+    _pool.removeAllJobs(true, stop_timeout_ms);
+    removeListener(this);
+    _lifetime.reset();
+}
+
+void FolderObserver::add_folder(const juce::File& folder)
+{
+    if (!folder.isDirectory())
+        return;
+
+    std::map<juce::String, Entry> found;
+    for (const auto& entry : iterate_tree(folder))
+        found.emplace(key_of(entry.getFile()), Entry { entry.getFile(), entry.getModificationTime(), 0 });
+
+    const juce::ScopedLock scope(_lock);
+    _snapshot.merge(found);
+    _folders.addIfNotAlreadyThere(folder);
+}
+
+void FolderObserver::scan()
+{
+    juce::Array<juce::File> folders;
+    {
+        const juce::ScopedLock scope(_lock);
+        folders = _folders;
+    }
+
+    Changes changes;
+    for (const auto& folder : folders)
+        if (!_compare(folder, changes) || _should_stop())
+            return;
+
+    if (changes.added.empty() && changes.changed.empty() && changes.removed.empty())
+        return;
+
+    if (on_message_thread())
+    {
+        _announce(changes);
+        return;
+    }
+
+    juce::MessageManager::callAsync(
+        [this, lifetime = std::weak_ptr(_lifetime), changes = std::move(changes)]
+        {
+            if (!lifetime.expired())
+                _announce(changes);
+        });
+}
+
+bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
+{
+    juce::int64 pass = 0;
+    {
+        const juce::ScopedLock scope(_lock);
+        pass = ++_pass;
+    }
+
+    bool anything = false;
+    for (const auto& entry : iterate_tree(folder))
+    {
+        const auto& file = entry.getFile();
+        const auto modified = entry.getModificationTime();
+        {
+            const juce::ScopedLock scope(_lock);
+            auto [known, added] = _snapshot.try_emplace(key_of(file), Entry { file, modified, pass });
+            known->second.seen = pass;
+            if (added)
+                changes.added.push_back(file);
+            else if (known->second.modified != modified)
+                changes.changed.push_back(file);
+            anything = anything || added || known->second.modified != modified;
+            known->second.modified = modified;
+        }
+        if (_should_stop())
+            return false;
+    }
+
+    {
+        // Whatever the pass did not meet may still exist, if the listing failed on the way.
+        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder.getFullPathName()));
+        const juce::ScopedLock scope(_lock);
+        for (auto it = _snapshot.lower_bound(prefix); it != _snapshot.end() && it->first.startsWith(prefix);)
+        {
+            if (it->second.seen != pass && !it->second.file.exists())
+            {
+                changes.removed.push_back(it->second.file);
+                anything = true;
+                it = _snapshot.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+    }
+
+    if (anything)
+        changes.folders.push_back(folder);
+    return !_should_stop();
+}
+
+void FolderObserver::_announce(const Changes& changes)
+{
+    const std::weak_ptr lifetime = _lifetime;
+    const auto announce = [&](Signal<juce::File>& signal, const std::vector<juce::File>& files)
+    {
+        for (const auto& file : files)
+        {
+            signal.emit(file);
+            // A receiver may have destroyed the observer.
+            if (lifetime.expired() || _should_stop())
+                return false;
+        }
+        return true;
+    };
+
+    announce(_on_added, changes.added) && announce(_on_changed, changes.changed)
+        && announce(_on_removed, changes.removed) && announce(_on_folder_changed, changes.folders);
+}
+
+bool FolderObserver::_should_stop() const
+{
+    return shouldExit() || (_stop_flag != nullptr && _stop_flag->load());
+}
+
+juce::ThreadPoolJob::JobStatus FolderObserver::runJob()
+{
+    scan();
+
+    for (auto rest_ms = static_cast<int>(_rest->count()); !_should_stop(); rest_ms -= rest_step_ms)
+    {
+        if (rest_ms <= 0)
+            return jobNeedsRunningAgain;
+        _wake.wait(std::min(rest_ms, rest_step_ms));
+    }
+    return jobHasFinished;
+}
+} // namespace zelk
