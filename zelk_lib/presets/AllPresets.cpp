@@ -31,10 +31,13 @@ void AllPresets::reset()
 {
     _observer = std::make_shared<FolderObserver>(_stop_flag, _rest);
     _roots = get_preset_root_folders();
-    for (const auto& [key, path] : _roots)
-        _observer->add_folder(juce::File(path));
 
-    _scan();
+    // The observer's look at the roots is the scan's as well.
+    juce::Array<juce::File> files;
+    for (const auto& [key, path] : _roots)
+        _observer->add_folder(juce::File(path), &files);
+
+    _scan(files);
 
     _observer->_on_added.connect(this, [this](const juce::File& file) { _on_file_added(file); });
     _observer->_on_removed.connect(this, [this](const juce::File& file) { _on_file_removed(file); });
@@ -72,30 +75,20 @@ void AllPresets::_on_file_removed(const juce::File& file)
     _on_change.emit();
 }
 
-void AllPresets::_scan()
+void AllPresets::_scan(const juce::Array<juce::File>& files)
 {
     _presets.clear();
     _indices.clear();
 
     const auto extensions = PluginSpec::get_preset_extensions();
-    for (const auto& [key, path] : _roots)
+    for (const auto& file : files)
     {
-        const juce::File folder(path);
-        if (!folder.isDirectory())
+        if (!extensions.contains(FileHelper::get_extension(file)))
             continue;
 
-        for (const auto& entry :
-             juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFiles | juce::File::ignoreHiddenFiles,
-                                           juce::File::FollowSymlinks::noCycles))
-        {
-            const auto& file = entry.getFile();
-            if (!extensions.contains(FileHelper::get_extension(file)))
-                continue;
-
-            // Two names that differ in case only are one file on Windows, so they are one entry on Linux too.
-            if (auto preset = read_preset_metadata(file); preset.is_preset() && _index_of(file) < 0)
-                _append(std::move(preset));
-        }
+        // Two names that differ in case only are one file on Windows, so they are one entry on Linux too.
+        if (auto preset = read_listed_preset_metadata(file); preset.is_preset() && _index_of(file) < 0)
+            _append(std::move(preset));
     }
 }
 

@@ -41,7 +41,8 @@ public:
     Signal<> _on_change;
 
 private:
-    void _scan();
+    /// Makes a record of every preset among the files, in their order.
+    void _scan(const juce::Array<juce::File>& files);
     void _take_in(const juce::File& file);
     [[nodiscard]] int _index_of(const juce::File& file) const;
     void _append(PresetInfo preset);

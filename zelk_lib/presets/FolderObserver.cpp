@@ -2,6 +2,8 @@
 
 #include "zelk_lib/platform/LetterCase.h"
 
+#include <algorithm>
+
 namespace zelk
 {
 namespace
@@ -10,9 +12,14 @@ constexpr int rest_step_ms = 100;
 /// Only reached when a pass hangs on the file system; a pass ends within one entry once asked to.
 constexpr int stop_timeout_ms = 10000;
 
-juce::String key_of(const juce::File& file)
+/// The capitals of the path. The folder's part is given in capitals already: its letters map one for one, and what
+/// lies below it is often plain ASCII, which is quick to convert.
+juce::String key_of(const juce::File& file, const juce::String& folder_path, const juce::String& folder_key)
 {
-    return platform::to_upper_case(file.getFullPathName());
+    const auto& path = file.getFullPathName();
+    if (path.startsWith(folder_path))
+        return folder_key + platform::to_upper_case(path.substring(folder_path.length()));
+    return platform::to_upper_case(path);
 }
 
 juce::RangedDirectoryIterator iterate_tree(const juce::File& folder)
@@ -43,17 +50,22 @@ FolderObserver::~FolderObserver()
     _lifetime.reset();
 }
 
-void FolderObserver::add_folder(const juce::File& folder)
+void FolderObserver::add_folder(const juce::File& folder, juce::Array<juce::File>* files)
 {
     if (!folder.isDirectory())
         return;
 
-    std::map<juce::String, Entry> found;
-    for (const auto& entry : iterate_tree(folder))
-        found.emplace(key_of(entry.getFile()), Entry { entry.getFile(), entry.getModificationTime(), 0 });
+    const auto& folder_path = folder.getFullPathName();
+    const auto folder_key = platform::to_upper_case(folder_path);
 
     const juce::ScopedLock scope(_lock);
-    _snapshot.merge(found);
+    for (const auto& entry : iterate_tree(folder))
+    {
+        _snapshot.try_emplace(key_of(entry.getFile(), folder_path, folder_key),
+                              Entry { entry.getFile(), entry.getModificationTime(), 0 });
+        if (files != nullptr && !entry.isDirectory())
+            files->add(entry.getFile());
+    }
     _folders.addIfNotAlreadyThere(folder);
 }
 
@@ -95,14 +107,18 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
         pass = ++_pass;
     }
 
+    const auto& folder_path = folder.getFullPathName();
+    const auto folder_key = platform::to_upper_case(folder_path);
+
     bool anything = false;
     for (const auto& entry : iterate_tree(folder))
     {
         const auto& file = entry.getFile();
         const auto modified = entry.getModificationTime();
+        const auto key = key_of(file, folder_path, folder_key);
         {
             const juce::ScopedLock scope(_lock);
-            auto [known, added] = _snapshot.try_emplace(key_of(file), Entry { file, modified, pass });
+            auto [known, added] = _snapshot.try_emplace(key, Entry { file, modified, pass });
             known->second.seen = pass;
             if (added)
                 changes.added.push_back(file);
@@ -117,14 +133,14 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
 
     {
         // Whatever the pass did not meet may still exist, if the listing failed on the way.
-        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder.getFullPathName()));
+        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder_path));
+        std::vector<std::pair<juce::String, juce::File>> removed;
         const juce::ScopedLock scope(_lock);
-        for (auto it = _snapshot.lower_bound(prefix); it != _snapshot.end() && it->first.startsWith(prefix);)
+        for (auto it = _snapshot.begin(); it != _snapshot.end();)
         {
-            if (it->second.seen != pass && !it->second.file.exists())
+            if (it->second.seen != pass && it->first.startsWith(prefix) && !it->second.file.exists())
             {
-                changes.removed.push_back(it->second.file);
-                anything = true;
+                removed.emplace_back(it->first, it->second.file);
                 it = _snapshot.erase(it);
             }
             else
@@ -132,6 +148,12 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
                 ++it;
             }
         }
+
+        // In the order of their paths, so that a folder comes before what it held.
+        std::ranges::sort(removed, [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [key, file] : removed)
+            changes.removed.push_back(std::move(file));
+        anything = anything || !removed.empty();
     }
 
     if (anything)

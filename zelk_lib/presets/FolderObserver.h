@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zelk
@@ -31,7 +31,10 @@ public:
 
     /// Watches the folder from now on: what it holds at this moment is never announced. A folder that does not exist
     /// is ignored. Any thread.
-    void add_folder(const juce::File& folder);
+    ///
+    /// The files that it holds, folders left out, are appended to `files` in the order of the file system, so that
+    /// an owner who needs them does not list the tree a second time.
+    void add_folder(const juce::File& folder, juce::Array<juce::File>* files = nullptr);
 
     /// Compares the folders with what was seen before and announces the differences: at once when called on the
     /// message thread, otherwise later there, and not at all once the observer is gone.
@@ -77,7 +80,7 @@ private:
     juce::CriticalSection _lock;
     juce::Array<juce::File> _folders;
     /// By path in capitals.
-    std::map<juce::String, Entry> _snapshot;
+    std::unordered_map<juce::String, Entry> _snapshot;
     juce::int64 _pass = 0;
 
     juce::WaitableEvent _wake;

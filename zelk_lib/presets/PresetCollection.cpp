@@ -5,6 +5,8 @@
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetInfo.h"
 
+#include <string_view>
+
 namespace zelk
 {
 namespace
@@ -18,14 +20,24 @@ juce::String key_of(const juce::String& path)
     return PresetInfo::get_collection_key(juce::File(path));
 }
 
-/// Splits at LF, CR LF or a lone CR. A break at the end yields an empty last key.
-juce::StringArray split_lines(const juce::String& text)
+/// Splits UTF-8 at LF, CR LF or a lone CR. A break at the end yields an empty last key.
+juce::StringArray split_lines(std::string_view text)
 {
     juce::StringArray lines;
-    if (text.isEmpty())
+    if (text.empty())
         return lines;
 
-    lines.addTokens(text.replace("\r\n", "\n").replaceCharacter('\r', '\n'), "\n", "");
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+    {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r')
+            continue;
+
+        lines.add(juce::String::fromUTF8(text.data() + start, static_cast<int>(i - start)));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
     return lines;
 }
 } // namespace
@@ -55,8 +67,7 @@ bool PresetCollection::load()
         return false;
     }
 
-    _keys = split_lines(
-        juce::String::fromUTF8(static_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getSize())));
+    _keys = split_lines({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/presets/SortHelper.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zelk
@@ -52,12 +54,23 @@ std::shared_ptr<PresetFilter> PresetFilter::create_subfolder_filter(const juce::
 
 std::shared_ptr<PresetFilter> PresetFilter::create_tag_group_filter(const TagGroup& group)
 {
-    const auto keep_group_tags = [tags = group.tags](const juce::StringArray& values)
+    // Looked up by tag, since a preset carries few tags and a group has many.
+    auto positions = std::make_shared<std::unordered_map<juce::String, int>>();
+    for (int i = 0; i < group.tags.size(); ++i)
+        positions->emplace(group.tags[i], i);
+
+    const auto keep_group_tags = [tags = group.tags, positions](const juce::StringArray& values)
     {
+        std::vector<int> found;
+        for (const auto& value : values)
+            if (const auto position = positions->find(value); position != positions->end())
+                found.push_back(position->second);
+        std::ranges::sort(found);
+
         juce::StringArray kept;
-        for (const auto& tag : tags)
-            if (values.contains(tag))
-                kept.add(tag);
+        for (auto position = found.begin(); position != found.end();
+             position = std::upper_bound(position, found.end(), *position))
+            kept.add(tags[*position]);
         return kept;
     };
     return make_filter(

@@ -8,6 +8,10 @@
 #include "zelk_lib/presets/PresetRoots.h"
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateIds.h"
+#include "zelk_lib/state/TreeReader.h"
+
+#include <array>
+#include <optional>
 
 namespace zelk
 {
@@ -41,6 +45,22 @@ PresetMetaRecord classify(const juce::File& file, const PresetRoots& roots)
         record.subfolders.remove(0);
     }
     return record;
+}
+
+/// The three metadata properties of the file's root, or none: one open and one read, for scanning ten thousand files.
+std::optional<std::array<juce::var, 3>> read_metadata(const juce::File& file)
+{
+    constexpr int header_size = 20000;
+    juce::FileInputStream stream(file);
+    if (!stream.openedOk())
+        return std::nullopt;
+
+    juce::HeapBlock<char> header(header_size);
+    const auto size = stream.read(header.get(), header_size);
+    const auto root = TreeReader::read_root(header.get(), static_cast<std::size_t>(std::max(size, 0)));
+    if (!root.hasProperty(tags_id) || !root.hasProperty(notes_id) || !root.hasProperty(author_id))
+        return std::nullopt;
+    return std::array { root[tags_id], root[notes_id], root[author_id] };
 }
 
 /// Whether the file is a state of this product at all; logs why not.
@@ -137,18 +157,20 @@ PresetInfo read_preset_metadata(const juce::File& file)
 {
     if (file == juce::File() || !file.existsAsFile())
         return {};
+    return read_listed_preset_metadata(file);
+}
 
+PresetInfo read_listed_preset_metadata(const juce::File& file)
+{
     juce::StringArray tags;
     juce::String author;
     juce::String notes;
 
-    const auto metadata =
-        read_state_file_properties(file, { tags_id.toString(), notes_id.toString(), author_id.toString() });
-    if (metadata.size() == 3)
+    if (const auto metadata = read_metadata(file))
     {
-        tags = var_to_string_array(metadata.at(tags_id.toString()));
-        author = metadata.at(author_id.toString()).toString();
-        notes = metadata.at(notes_id.toString()).toString();
+        tags = var_to_string_array((*metadata)[0]);
+        notes = (*metadata)[1].toString();
+        author = (*metadata)[2].toString();
     }
     else if (!is_valid_preset_without_metadata(file))
     {

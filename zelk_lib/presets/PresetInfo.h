@@ -72,6 +72,9 @@ struct PresetInfo
 /// Metadata comes from the start of the file when all of it is there; otherwise the whole file is checked.
 [[nodiscard]] PresetInfo read_preset_metadata(const juce::File& file);
 
+/// The same for a file that a listing has just found, which saves asking the disk whether it exists.
+[[nodiscard]] PresetInfo read_listed_preset_metadata(const juce::File& file);
+
 /// The first record whose file has the path, ignoring case; -1 when there is none.
 [[nodiscard]] int index_of_preset_file(const juce::Array<PresetInfo>& list, const juce::String& path);
 
