@@ -58,14 +58,18 @@ void FolderObserver::add_folder(const juce::File& folder, juce::Array<juce::File
     const auto& folder_path = folder.getFullPathName();
     const auto folder_key = platform::to_upper_case(folder_path);
 
-    const juce::ScopedLock scope(_lock);
+    std::vector<std::pair<juce::String, Entry>> found;
     for (const auto& entry : iterate_tree(folder))
     {
-        _snapshot.try_emplace(key_of(entry.getFile(), folder_path, folder_key),
-                              Entry { entry.getFile(), entry.getModificationTime(), 0 });
+        found.emplace_back(key_of(entry.getFile(), folder_path, folder_key),
+                           Entry { entry.getFile(), entry.getModificationTime(), 0 });
         if (files != nullptr && !entry.isDirectory())
             files->add(entry.getFile());
     }
+
+    const juce::ScopedLock scope(_lock);
+    for (auto& [key, entry] : found)
+        _snapshot.try_emplace(std::move(key), std::move(entry));
     _folders.addIfNotAlreadyThere(folder);
 }
 

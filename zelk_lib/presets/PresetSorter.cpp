@@ -55,10 +55,13 @@ void PresetSorter::_rank(const juce::Array<PresetInfo>& presets)
 {
     const bool enabled[] = { _keys.pack, _keys.subfolder, _keys.author, _keys.name };
 
-    _ranks.clear();
+    forget_ranks();
     _ranks.reserve(static_cast<std::size_t>(presets.size()));
     for (const auto& preset : presets)
+    {
         _ranks.emplace(preset.info.get(), Ranks {});
+        _ranked.push_back(preset.info);
+    }
 
     for (std::size_t t = 0; t < num_texts; ++t)
     {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace zelk
 {
@@ -30,7 +31,11 @@ public:
     [[nodiscard]] bool sorts() const noexcept;
 
     /// Call whenever the presets change of which lists are made.
-    void forget_ranks() noexcept { _ranks.clear(); }
+    void forget_ranks() noexcept
+    {
+        _ranks.clear();
+        _ranked.clear();
+    }
 
     /// Sorts a list made of the presets of `all`. Reads the favourites first.
     void sort(juce::Array<PresetInfo>& list, const juce::Array<PresetInfo>& all);
@@ -44,5 +49,7 @@ private:
     std::shared_ptr<PresetCollection> _favourites;
     Keys _keys;
     std::unordered_map<const PresetInfo::Info*, Ranks> _ranks;
+    /// Keeps the ranked records alive, so that no new record can take the address of one that is ranked.
+    std::vector<std::shared_ptr<const PresetInfo::Info>> _ranked;
 };
 } // namespace zelk
