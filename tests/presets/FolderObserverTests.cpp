@@ -49,11 +49,18 @@ void write(const juce::String& path, const juce::String& text)
     ASSERT_TRUE(FileHelper::write_safely(folder().getChildFile(path), text));
 }
 
-/// Moves the modification time on, since file systems count it in coarse steps.
+/// Moves the modification time back, since the framework reads it in whole seconds on Linux. Windows counts finely
+/// and, through the framework, sets the times of files only.
 void age(const juce::String& path, int seconds)
 {
     const auto file = folder().getChildFile(path);
-    ASSERT_TRUE(file.setLastModificationTime(file.getLastModificationTime() - juce::RelativeTime::seconds(seconds)));
+    const bool aged =
+        file.setLastModificationTime(file.getLastModificationTime() - juce::RelativeTime::seconds(seconds));
+#if JUCE_WINDOWS
+    ASSERT_TRUE(aged || file.isDirectory());
+#else
+    ASSERT_TRUE(aged);
+#endif
 }
 } // namespace
 

@@ -189,6 +189,8 @@ TEST(PresetBrowser, SlotsTakeEachFilterOnce)
     EXPECT_EQ(filters_in_slots(), (juce::StringArray { "PACK", "TYPE", "SUBDIR", "-" }));
     EXPECT_EQ(library.updates_of([&] { browser.set_slot_filter(1, "NONE"); }), 0);
     EXPECT_EQ(library.updates_of([&] { browser.select_value(3, "X"); }), 0);
+    EXPECT_EQ(library.updates_of([&] { browser.toggle_value(4, "X"); }), 0);
+    EXPECT_EQ(library.updates_of([&] { browser.clear_selection(-1); }), 0);
     browser.set_slot_filter(9, "CHARACTER");
     EXPECT_EQ(filters_in_slots(), (juce::StringArray { "PACK", "TYPE", "SUBDIR", "-", "CHARACTER" }));
 

@@ -82,8 +82,8 @@ void PresetBrowser::set_slot_filter(int slot, const juce::String& name)
 
 std::shared_ptr<PresetFilter> PresetBrowser::get_slot_filter(int slot) const
 {
-    const auto index = _slots[slot];
-    return juce::isPositiveAndBelow(index, _filters.size()) ? _filters[index] : nullptr;
+    const auto index = juce::isPositiveAndBelow(slot, _slots.size()) ? _slots.getUnchecked(slot) : -1;
+    return juce::isPositiveAndBelow(index, _filters.size()) ? _filters.getUnchecked(index) : nullptr;
 }
 
 void PresetBrowser::select_value(int slot, const juce::String& value)
