@@ -216,3 +216,26 @@ TEST(PresetBrowser, GathersChangesOnDiskIntoOneUpdate)
     EXPECT_EQ(library.names()[49], "49");
 }
 } // namespace zelk
+
+namespace zelk
+{
+TEST(PresetSorter, PutsFavouritesFirstThenOrdersEachKeyNaturally)
+{
+    const auto folder = PluginSpec::get_collections_folder();
+    const auto faved = std::make_shared<PresetCollection>(favourites_name, folder);
+    const auto preset = [](const char* pack, const char* name)
+    { return PresetInfo(name, user(juce::String(name) + ".vusk"), pack, "<NO SUBDIRS>", "", "", {}); };
+    const juce::Array<PresetInfo> all { preset("B", "PAD 10"), preset("A", "PAD 9"), preset("A", "PAD 10"),
+                                        preset("B", "X") };
+    faved->add_preset(user("X.vusk").getFullPathName());
+
+    PresetSorter sorter(faved, { .favourites_first = true, .pack = true, .subfolder = false, .name = true });
+    auto list = all;
+    sorter.sort(list, all);
+
+    juce::StringArray order;
+    for (const auto& item : list)
+        order.add(item.info->pack + " " + item.info->name);
+    EXPECT_EQ(order, (juce::StringArray { "B X", "A PAD 9", "A PAD 10", "B PAD 10" }));
+}
+} // namespace zelk
