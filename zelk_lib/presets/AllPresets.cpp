@@ -1,7 +1,6 @@
 #include "zelk_lib/presets/AllPresets.h"
 
 #include "zelk_lib/core/PluginSpec.h"
-#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/presets/PresetFiles.h"
 
 namespace zelk
@@ -10,7 +9,7 @@ namespace
 {
 juce::String index_key(const juce::File& file)
 {
-    return platform::to_upper_case(file.getFullPathName());
+    return path_key(file.getFullPathName());
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "zelk_lib/presets/FolderObserver.h"
 
-#include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/presets/PresetRoots.h"
 
 #include <algorithm>
 
@@ -12,14 +12,9 @@ constexpr int rest_step_ms = 100;
 /// Only reached when a pass hangs on the file system; a pass ends within one entry once asked to.
 constexpr int stop_timeout_ms = 10000;
 
-/// The capitals of the path. The folder's part is given in capitals already: its letters map one for one, and what
-/// lies below it is often plain ASCII, which is quick to convert.
-juce::String key_of(const juce::File& file, const juce::String& folder_path, const juce::String& folder_key)
+juce::String key_of(const juce::File& file)
 {
-    const auto& path = file.getFullPathName();
-    if (path.startsWith(folder_path))
-        return folder_key + platform::to_upper_case(path.substring(folder_path.length()));
-    return platform::to_upper_case(path);
+    return path_key(file.getFullPathName());
 }
 
 juce::RangedDirectoryIterator iterate_tree(const juce::File& folder)
@@ -55,14 +50,10 @@ void FolderObserver::add_folder(const juce::File& folder, juce::Array<juce::File
     if (!folder.isDirectory())
         return;
 
-    const auto& folder_path = folder.getFullPathName();
-    const auto folder_key = platform::to_upper_case(folder_path);
-
     std::vector<std::pair<juce::String, Entry>> found;
     for (const auto& entry : iterate_tree(folder))
     {
-        found.emplace_back(key_of(entry.getFile(), folder_path, folder_key),
-                           Entry { entry.getFile(), entry.getModificationTime(), 0 });
+        found.emplace_back(key_of(entry.getFile()), Entry { entry.getFile(), entry.getModificationTime(), 0 });
         if (files != nullptr && !entry.isDirectory())
             files->add(entry.getFile());
     }
@@ -111,15 +102,12 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
         pass = ++_pass;
     }
 
-    const auto& folder_path = folder.getFullPathName();
-    const auto folder_key = platform::to_upper_case(folder_path);
-
     bool anything = false;
     for (const auto& entry : iterate_tree(folder))
     {
         const auto& file = entry.getFile();
         const auto modified = entry.getModificationTime();
-        const auto key = key_of(file, folder_path, folder_key);
+        const auto key = key_of(file);
         {
             const juce::ScopedLock scope(_lock);
             auto [known, added] = _snapshot.try_emplace(key, Entry { file, modified, pass });
@@ -137,7 +125,7 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
 
     {
         // Whatever the pass did not meet may still exist, if the listing failed on the way.
-        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder_path));
+        const auto prefix = path_key(juce::File::addTrailingSeparator(folder.getFullPathName()));
         std::vector<std::pair<juce::String, juce::File>> removed;
         const juce::ScopedLock scope(_lock);
         for (auto it = _snapshot.begin(); it != _snapshot.end();)
@@ -191,14 +179,15 @@ bool FolderObserver::_should_stop() const
 
 juce::ThreadPoolJob::JobStatus FolderObserver::runJob()
 {
-    scan();
-
-    for (auto rest_ms = static_cast<int>(_rest->count()); !_should_stop(); rest_ms -= rest_step_ms)
+    // Rests first, so that the owner's own look at the folders right after adding them has the disk to itself.
+    for (auto rest_ms = static_cast<int>(_rest->count()); rest_ms > 0; rest_ms -= rest_step_ms)
     {
-        if (rest_ms <= 0)
-            return jobNeedsRunningAgain;
+        if (_should_stop())
+            return jobHasFinished;
         _wake.wait(std::min(rest_ms, rest_step_ms));
     }
-    return jobHasFinished;
+
+    scan();
+    return _should_stop() ? jobHasFinished : jobNeedsRunningAgain;
 }
 } // namespace zelk
