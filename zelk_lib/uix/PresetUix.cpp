@@ -1,9 +1,9 @@
 #include "zelk_lib/uix/PresetUix.h"
 
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/LinearLayout.h"
-#include "zelk_lib/uix/PresetFolders.h"
 
 namespace zelk
 {
@@ -26,21 +26,22 @@ void PresetUix::init_display()
 juce::PopupMenu PresetUix::build_presets_menu()
 {
     const auto current = get_state().get_current_file().getFullPathName();
-    const auto tops = PresetFolders::get_preset_folders();
+    const auto tops = FileHelper::get_preset_folders();
 
     juce::PopupMenu menu;
     bool has_items = false;
-    for (const auto& folder : PresetFolders::get_preset_folders_with_presets())
+    for (const auto& folder : FileHelper::get_preset_folders_with_presets())
     {
         const bool recursive = !tops.contains(folder);
-        const auto files = PresetFolders::find_preset_files(folder, recursive);
+        const auto files = FileHelper::find_preset_files(folder, recursive);
         if (files.isEmpty())
             continue;
         if (has_items)
             menu.addSeparator();
-        menu.addSectionHeader(PresetFolders::folder_title(folder));
+        menu.addSectionHeader(
+            FileHelper::remove_order_prefix(FileHelper::remove_pack_extension(folder.getFileName()).toUpperCase()));
         for (const auto& file : files)
-            menu.addItem(PresetFolders::preset_title(file), true, file.getFullPathName().equalsIgnoreCase(current),
+            menu.addItem(menu_text_of(file), true, file.getFullPathName().equalsIgnoreCase(current),
                          action([this, file] { do_load(file); }));
         has_items = true;
     }

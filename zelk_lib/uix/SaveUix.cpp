@@ -3,6 +3,7 @@
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/presets/MenuMarks.h"
+#include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
@@ -10,7 +11,6 @@
 #include "zelk_lib/ui/layout/FileDropLayout.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
-#include "zelk_lib/uix/PresetFolders.h"
 
 namespace zelk
 {
@@ -32,10 +32,6 @@ void open_url(const juce::String& address)
         juce::URL(address).launchInDefaultBrowser();
 }
 
-juce::String first_path(const juce::StringArray& files)
-{
-    return files.isEmpty() ? juce::String() : files[0];
-}
 } // namespace
 
 void SaveUix::on_ui_timer()
@@ -91,24 +87,21 @@ void SaveUix::init_respond_to_useractions()
     if (drop == nullptr)
         return;
     drop->accepts_files = [](const juce::StringArray& files)
-    {
-        const auto path = first_path(files);
-        return PresetFolders::is_preset_file(path) || PresetFolders::is_pack_file(path);
-    };
+    { return FileHelper::is_preset_path(files) || FileHelper::is_pack_file(files); };
     drop->drop_text_for_files = [](const juce::StringArray& files)
-    { return PresetFolders::is_preset_file(first_path(files)) ? "DROP TO LOAD PRESET" : "INVALID FILE"; };
+    { return FileHelper::is_preset_path(files) ? "DROP TO LOAD PRESET" : "INVALID FILE"; };
     drop->on_files_dropped = weakly(this,
                                     [this](const juce::StringArray& files)
                                     {
-                                        if (PresetFolders::is_preset_file(first_path(files)))
-                                            do_load(juce::File(first_path(files)));
+                                        if (FileHelper::is_preset_path(files))
+                                            do_load(juce::File(files[0]));
                                     });
 }
 
 juce::PopupMenu SaveUix::add_patch_submenu_for_dir(juce::PopupMenu menu, const juce::File& folder, bool recursive)
 {
-    for (const auto& file : PresetFolders::find_preset_files(folder, recursive))
-        menu.addItem(PresetFolders::preset_title(file), action([this, file] { do_load(file); }));
+    for (const auto& file : FileHelper::find_preset_files(folder, recursive))
+        menu.addItem(menu_text_of(file), action([this, file] { do_load(file); }));
     return menu;
 }
 
@@ -122,10 +115,10 @@ juce::PopupMenu SaveUix::add_folder_submenu(const juce::File& folder)
     juce::PopupMenu menu;
     if (!folder.isDirectory())
         return menu;
-    for (const auto& sub : PresetFolders::get_sorted_subfolders(folder))
+    for (const auto& sub : FileHelper::get_sorted_subfolders(folder))
     {
         const auto content = make_subfolder_menu(sub);
-        menu.addSubMenu(PresetFolders::remove_order_prefix(sub.getFileName().toUpperCase()), content,
+        menu.addSubMenu(FileHelper::remove_order_prefix(sub.getFileName().toUpperCase()), content,
                         content.getNumItems() > 0);
     }
     return add_patch_submenu_for_dir(menu, folder, false);
@@ -134,16 +127,14 @@ juce::PopupMenu SaveUix::add_folder_submenu(const juce::File& folder)
 juce::PopupMenu SaveUix::build_main_menu()
 {
     juce::PopupMenu menu;
-    const auto folders = PresetFolders::get_preset_folders();
+    const auto folders = FileHelper::get_preset_folders();
     for (int i = 0; i < folders.size(); ++i)
     {
         if (i == 2)
             menu.addSeparator();
-        auto title = folders[i].getFileName();
-        if (title.endsWithIgnoreCase(PluginSpec::get_pack_extension()))
-            title = title.dropLastCharacters(PluginSpec::get_pack_extension().length());
         const auto content = add_folder_submenu(folders[i]);
-        menu.addSubMenu(title.toUpperCase(), content, content.getNumItems() > 0);
+        menu.addSubMenu(FileHelper::remove_pack_extension(folders[i].getFileName()).toUpperCase(), content,
+                        content.getNumItems() > 0);
     }
 
     menu.addSectionHeader("PRESETS");

@@ -102,6 +102,9 @@ public:
     void load_prev_preset();
     void load_next_preset();
 
+    /// A preset's entry in the menus: its name in capitals, without the extension.
+    [[nodiscard]] static juce::String menu_text_of(const juce::File& file);
+
     /// The presets that previous and next step through, in order.
     [[nodiscard]] virtual juce::Array<juce::File> get_preset_list() const;
 

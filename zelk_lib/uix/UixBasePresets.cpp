@@ -5,6 +5,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
+#include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/TheState.h"
@@ -22,23 +23,6 @@ juce::File first_free_file(const juce::File& folder, const juce::String& name, c
     return file;
 }
 
-/// Natural order of whole paths, ignoring case.
-struct NaturalPathOrder
-{
-    static int compareElements(const juce::File& a, const juce::File& b)
-    {
-        return a.getFullPathName().compareNatural(b.getFullPathName(), false);
-    }
-};
-
-void add_preset_files(juce::Array<juce::File>& list, const juce::File& folder)
-{
-    auto files = folder.findChildFiles(juce::File::findFiles, true, "*" + PluginSpec::get_preset_extension(),
-                                       juce::File::FollowSymlinks::noCycles);
-    NaturalPathOrder order;
-    files.sort(order);
-    list.addArray(files);
-}
 } // namespace
 
 void UixBase::save_preset()
@@ -150,14 +134,18 @@ void UixBase::do_load(const juce::File& file)
     _remember_folder_of(file);
 }
 
+juce::String UixBase::menu_text_of(const juce::File& file)
+{
+    const auto name = file.getFileName();
+    const int dot = name.lastIndexOfChar('.');
+    return (dot > 0 ? name.substring(0, dot) : name).toUpperCase();
+}
+
 juce::Array<juce::File> UixBase::get_preset_list() const
 {
     juce::Array<juce::File> list;
-    add_preset_files(list, PluginSpec::get_factory_presets_folder());
-    add_preset_files(list, PluginSpec::get_user_presets_folder());
-    for (const auto& pack : PluginSpec::get_packs_folder().findChildFiles(juce::File::findDirectories, false, "*",
-                                                                          juce::File::FollowSymlinks::noCycles))
-        add_preset_files(list, pack);
+    for (const auto& folder : FileHelper::get_preset_folders())
+        list.addArray(FileHelper::find_preset_files(folder, true));
     return list;
 }
 

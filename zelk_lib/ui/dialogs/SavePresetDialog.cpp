@@ -4,6 +4,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/platform/Paths.h"
+#include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
@@ -21,20 +22,6 @@ constexpr auto name_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst
 constexpr auto folder_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _0123456789+-";
 constexpr int max_name_length = 36, max_folder_length = 30;
 constexpr auto outside_user_presets = "<>";
-
-/// The next free name of the series beside `file`: "Pad 009" is followed by "Pad 010", "Pad" by "Pad (2)".
-juce::File get_nonexisting_sibling(const juce::File& file)
-{
-    auto sibling = file;
-    while (sibling.existsAsFile())
-    {
-        const auto next = FileHelper::increase_counter(sibling.getFileNameWithoutExtension());
-        if (next == sibling.getFileNameWithoutExtension())
-            return {};
-        sibling = sibling.getSiblingFile(next + sibling.getFileExtension());
-    }
-    return sibling;
-}
 
 Layoutable* layoutable_in(const UiKit& kit, const juce::String& id)
 {
@@ -242,17 +229,7 @@ void SavePresetDialog::_update_save_button(const juce::String& name, const juce:
 juce::StringArray SavePresetDialog::get_subfolder_names()
 {
     juce::StringArray names;
-    auto folders = PluginSpec::get_user_presets_folder().findChildFiles(juce::File::findDirectories, false, "*",
-                                                                        juce::File::FollowSymlinks::noCycles);
-    struct NaturalOrder
-    {
-        static int compareElements(const juce::File& a, const juce::File& b)
-        {
-            return a.getFileName().compareNatural(b.getFileName(), false);
-        }
-    } order;
-    folders.sort(order);
-    for (const auto& folder : folders)
+    for (const auto& folder : FileHelper::get_sorted_subfolders(PluginSpec::get_user_presets_folder()))
         names.addIfNotAlreadyThere(folder.getFileName().toUpperCase());
     return names;
 }
@@ -318,7 +295,7 @@ void SavePresetDialog::_on_save()
     {
         auto target = get_current_target();
         if (target != juce::File() && target.existsAsFile())
-            target = get_nonexisting_sibling(target);
+            target = FileHelper::get_nonexisting_sibling(target);
         _hand_over(target);
     }
     close();
