@@ -2,6 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/Sandbox.h"
 #include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -119,6 +120,22 @@ TEST(Editor, CountsItselfAmongTheProcessorsOpenEditorsAndAnswersNoKey)
     rig.close();
     EXPECT_EQ(rig.processor->get_num_open_editors().load(), 0);
 }
+TEST(Editor, WaitsForItsRealSizeInsideProToolsAndMayCloseBeforeIt)
+{
+    set_host("ProTools");
+    EditorRig rig;
+    std::unique_ptr<juce::AudioProcessorEditor> editor(rig.processor->createEditorIfNeeded());
+    editor->addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    EXPECT_EQ(editor->getHeight(), PluginUi::first_height) << "the sizing is posted";
+
+    rig.processor->editorBeingDeleted(editor.get());
+    editor.reset(); // before the posted sizing runs
+    pump_messages();
+
+    auto& reopened = rig.open();
+    EXPECT_NE(reopened.getHeight(), 0);
+}
+
 /// A widget without its style, or a colour that the colour file lacks, paints pure red.
 TEST(Editor, PaintsNoRedAtAnySizeOrContrast)
 {

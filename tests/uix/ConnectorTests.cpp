@@ -211,6 +211,47 @@ TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)
     settle_load(); // the repeated resets come after this, harmlessly
 }
 
+/// The action of the menu item with that text, searched through the sub-menus.
+std::function<void()> action_of(const juce::PopupMenu& menu, const juce::String& text)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+        if (it.getItem().text == text)
+            return it.getItem().action;
+    return {};
+}
+
+TEST(ConnectorBase, MenuActionsDoNothingOnceTheirConnectorIsGone)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    write_preset(model, "LATE.vusk");
+    model.get_state()->set_patch_name("BEFORE");
+
+    const auto load = action_of(connector<SaveUix>(editor).build_main_menu(), "LATE");
+    ASSERT_TRUE(load != nullptr);
+    editor.uixes->clear();
+    load();
+    EXPECT_EQ(model.get_state()->get_patch_name(), "BEFORE");
+}
+
+TEST(ConnectorBase, ClosesCleanlyWithAMenuOrAChooserOpen)
+{
+    for (const bool chooser : { false, true })
+    {
+        EditorRig rig;
+        auto& save = connector<SaveUix>(rig.open());
+        if (chooser)
+            save.export_preset();
+        else
+            save.show_main_menu();
+        pump_messages();
+        rig.close();
+        rig.processor.reset();
+        pump_messages();
+    }
+}
+
 TEST(ConnectorBase, ReportsAMissingWidgetOncePerPlaceButLogsEveryLookup)
 {
     const LogCapture log;

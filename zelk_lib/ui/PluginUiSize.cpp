@@ -3,6 +3,7 @@
 
 #include "zelk_lib/ui/PluginUi.h"
 
+#include "zelk_lib/platform/System.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/ui/gl/OGL_Layout.h"
@@ -27,9 +28,10 @@ juce::String describe(juce::Rectangle<int> area)
            + juce::String(area.getWidth()) + ", " + juce::String(area.getHeight()) + " )";
 }
 
+/// Hosts that give the editor its real size only after it was first attached.
 bool is_deferring_host()
 {
-    return juce::PluginHostType().isProTools()
+    return platform::host_description() == "ProTools"
            || juce::PluginHostType::getPluginLoadedAs() == juce::AudioProcessor::wrapperType_AAX;
 }
 } // namespace
