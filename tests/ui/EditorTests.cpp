@@ -35,6 +35,7 @@ TEST(Editor, BuildsTheMainPageWithEveryNamedWidgetAndBindsTheDials)
            "patch_next",     "patch_name",   "save_patch",   "tooltips_on",      "tooltips",         "user_message",
            "corner_resizer", "patch_random", "patch_layout", "fav_icon" })
         EXPECT_NE(editor.main_kit.get(id), nullptr) << id;
+    EXPECT_EQ(editor.main_kit.get_all<Layoutable>().size(), 18u + 29u + 14u) << "the named widgets, layouts, widgets";
 
     juce::StringArray bound;
     for (const auto* slider : editor.main_kit.get_all<LabeledSlider>())

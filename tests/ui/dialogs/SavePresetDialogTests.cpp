@@ -130,6 +130,7 @@ TEST(SavePresetDialog, ItsConnectorsFindTheDialogsWidgetsAndNotThePages)
 {
     DialogRig rig;
     auto& dialog = rig.dialog();
+    EXPECT_EQ(dialog.kit.get_all<Layoutable>().size(), 2u + 18u + 10u) << "its own entries, layouts, widgets";
     EXPECT_NE(dialog.kit.get("preset"), nullptr);
     EXPECT_EQ(dialog.kit.get("patch_name"), nullptr);
 }
