@@ -202,6 +202,28 @@ TEST(OtherConnector, TheWetLockFlipsItsSettingAndShowsIt)
     EXPECT_EQ(lock.getToggleState(), first);
 }
 
+TEST(GenericConnector, TheTooltipSwitchWritesItsSettingAndFollowsIt)
+{
+    EditorRig rig;
+    rig.open();
+    auto& settings = rig.processor->get_settings();
+    auto& tooltips = rig.get<juce::Button>("tooltips_on");
+    rig.tick();
+    EXPECT_TRUE(tooltips.getToggleState()) << "on while the settings hold nothing";
+
+    Mouse(tooltips).click();
+    pump_messages();
+    EXPECT_FALSE(settings.getBoolValue("SHOW_TOOLTIPS", true));
+    for (int tick = 0; tick < 12; ++tick)
+        rig.tick();
+    EXPECT_FALSE(tooltips.getToggleState());
+
+    settings.setValue("SHOW_TOOLTIPS", true); // as another instance would
+    for (int tick = 0; tick < 12; ++tick)
+        rig.tick();
+    EXPECT_TRUE(tooltips.getToggleState());
+}
+
 TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)
 {
     auto rig = std::make_unique<EditorRig>();
@@ -261,6 +283,20 @@ TEST(ConnectorBase, ReportsAMissingWidgetOncePerPlaceButLogsEveryLookup)
         save.set_label_text("no_such_label", "x");
     EXPECT_EQ(log.count("UixSet::get_as( no_such_label) failed"), 2);
     EXPECT_EQ(log.count("ASSERT FAILED at UixBase.cpp"), 1);
+}
+
+TEST(ConnectorBase, WarnsTheUserOfAPresetThatCannotBeLoaded)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    const auto broken = scratch_folder().getChildFile("BROKEN.vusk");
+    broken.replaceWithText("no preset");
+
+    save.do_load(broken);
+    EXPECT_TRUE(log.contains("ERROR - Can't load file " + broken.getFullPathName()));
+    EXPECT_TRUE(rig.get<TextLabel>("user_message").text.contains("Can't load file")) << "shown in the message line";
+    EXPECT_EQ(save.get_start_folder(), scratch_folder()) << "the next chooser opens where this file lay";
 }
 
 TEST(ConnectorBase, AnnouncesAnExportOnlyWhenTheFileWasWritten)

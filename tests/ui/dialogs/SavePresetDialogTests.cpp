@@ -126,6 +126,24 @@ TEST(SavePresetDialog, OffersTheSubFoldersAndGeneratedNames)
         EXPECT_TRUE(names[i].length() <= max_suggested_name_length || !names[i].containsChar(' ')) << names[i];
 }
 
+TEST(SavePresetDialog, StartsInTheFilesSubFolderOrTheLastOne)
+{
+    DialogRig rig;
+    rig.model().get_settings().setValue(SettingsKeys::LAST_USER_PRESET_SUBDIR, "Last");
+    const std::pair<const char*, const char*> cases[] = {
+        { "MINE/A.vusk", "MINE" },
+        { "A.vusk", "" },
+        { "DEEP/ER/A.vusk", "LAST" },
+        { "", "LAST" },
+    };
+    for (const auto& [path, shown] : cases)
+    {
+        const auto file = juce::String(path).isEmpty() ? juce::File() : rig.user_file(path);
+        rig.editor->open_save_dialog(file, [](const juce::File&) {});
+        EXPECT_EQ(rig.dialog().get_directory(), shown) << path;
+    }
+}
+
 TEST(SavePresetDialog, ItsConnectorsFindTheDialogsWidgetsAndNotThePages)
 {
     DialogRig rig;
