@@ -54,26 +54,21 @@ void release_look_and_feel()
         shared.look_and_feel.reset();
     }
 }
-
-/// The registry takes the embedded colours once per editor, on top of what it holds.
-int parse_embedded_colours(int instance_id)
-{
-    ColourRegistry::instance().parse_embedded_file();
-    return instance_id;
-}
 } // namespace
 
 PluginUi::PluginUi(PluginProcessor& plugin_processor)
     : juce::AudioProcessorEditor(plugin_processor),
       Layoutable(*this, *this),
       Logging(plugin_processor.get_instance_id()),
-      layout_reader(*this, get_widget_types(), parse_embedded_colours(plugin_processor.get_instance_id())),
+      layout_reader(*this, get_widget_types(), plugin_processor.get_instance_id()),
       processor(plugin_processor),
       undo_manager(&plugin_processor.get_undo_manager()),
       open_gl_disabled(plugin_processor.get_settings().getBoolValue(SettingsKeys::DISABLE_OPEN_GL, false)),
       no_stored_height(plugin_processor.last_ui_size == -1),
       look_and_feel(acquire_look_and_feel())
 {
+    // Every editor parses the embedded colours on top of what the registry holds.
+    ColourRegistry::instance().parse_embedded_file();
     layout_reader.read_embedded_layout();
     ++processor.get_num_open_editors();
     name = "plugin_ui";

@@ -116,7 +116,7 @@ protected:
     virtual void clear_uixes() = 0;
     virtual void on_ui_timer() {}
 
-    /// Installs the reader's rebuild hooks and gives the first size.
+    /// Gives the first size. The reader builds each kit once, so there are no rebuild hooks to install.
     void start_uikit_updater();
 
 private:
