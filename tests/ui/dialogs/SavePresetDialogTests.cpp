@@ -2,6 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Mouse.h"
+#include "tests/support/Pixels.h"
 #include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -151,6 +152,21 @@ TEST(SavePresetDialog, ItsConnectorsFindTheDialogsWidgetsAndNotThePages)
     EXPECT_EQ(dialog.kit.get_all<Layoutable>().size(), 2u + 18u + 10u) << "its own entries, layouts, widgets";
     EXPECT_NE(dialog.kit.get("preset"), nullptr);
     EXPECT_EQ(dialog.kit.get("patch_name"), nullptr);
+}
+
+TEST(SavePresetDialog, LiesOverThePageAndPaintsNoRed)
+{
+    EditorRig rig;
+    rig.processor->get_settings().setValue(SettingsKeys::DISABLE_OPEN_GL, true);
+    auto& editor = rig.open();
+    editor.setSize(800, 800);
+    editor.open_save_dialog({}, [](const juce::File&) {});
+    EXPECT_EQ(editor.get_save_dialog()->getBounds(), editor.getLocalBounds());
+
+    const auto image = editor.createComponentSnapshot(editor.getLocalBounds());
+    EXPECT_LT(count_pixels(image, juce::Colours::red, 8), 800);
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable("ZELK_SCREENSHOT_DIR", {}); folder.isNotEmpty())
+        save_png(image, juce::File(folder).getChildFile("save_dialog.png"));
 }
 
 TEST(SavePresetDialog, StillSavesAfterTheConnectorsWereRebuiltAndClosesWithTheEditor)
