@@ -178,7 +178,7 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
     write_preset(model, "TWO.vusk");
     write_preset(model, "10_LEADS/nested/LEAD.vusk");
 
-    model.get_state()->set_current_file(juce::File(one.getFullPathName().toLowerCase().replace("one", "ONE")));
+    model.get_state()->set_patch_filename(one.getFullPathName().replace("ONE.vusk", "one.VUSK"), true);
     EXPECT_EQ(describe(connector<PresetUix>(editor).build_presets_menu()), "#USER PRESETS ONE* TWO - #LEADS LEAD");
     EXPECT_FALSE(rig.get("fav_icon").isVisible());
 }

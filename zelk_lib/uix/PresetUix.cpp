@@ -25,7 +25,8 @@ void PresetUix::init_display()
 
 juce::PopupMenu PresetUix::build_presets_menu()
 {
-    const auto current = get_state().get_current_file().getFullPathName();
+    // From the patch file name, which also the start-up preset sets before any editor listens.
+    const auto current = get_state().get_patch_filename();
     const auto tops = FileHelper::get_preset_folders();
 
     juce::PopupMenu menu;
