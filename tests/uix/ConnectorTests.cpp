@@ -169,6 +169,39 @@ TEST(SaveConnector, MainMenuListsTheFoldersOptionsAndPlaces)
     EXPECT_TRUE(menu.contains("CUT TAIL ON DAW STOP")) << menu;
 }
 
+TEST(SaveConnector, TheInterfaceOptionsSwitchTheirSettings)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& settings = rig.processor->get_settings();
+    auto& save = connector<SaveUix>(editor);
+    juce::PopupMenu menu;
+    const auto item = [&](const char* prefix)
+    {
+        menu = save.build_main_menu();
+        for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+            if (it.getItem().text.startsWith(prefix))
+                return it.getItem();
+        throw std::logic_error(prefix);
+    };
+
+    EXPECT_FALSE(item("REMEMBER UI DIMENSIONS").isTicked);
+    editor.resize_with_fact(0.7f);
+    item("REMEMBER UI DIMENSIONS").action(); // on: stores the current scale
+    EXPECT_TRUE(settings.getBoolValue("REMEMBER_UI_DIMENSIONS", false));
+    EXPECT_NEAR(settings.getDoubleValue("DEFAULT_UI_SCALE"), 0.7, 0.01);
+    item("REMEMBER UI DIMENSIONS").action(); // off: back to the normal scale
+    EXPECT_EQ(settings.getDoubleValue("DEFAULT_UI_SCALE"), 1.0);
+
+    EXPECT_TRUE(item("USE OPENGL").isTicked) << "while the settings hold nothing";
+    item("USE OPENGL").action();
+    EXPECT_TRUE(settings.getBoolValue("DISABLE_OPEN_GL", false));
+    EXPECT_FALSE(item("USE OPENGL").isTicked);
+
+    item("CUT TAIL ON DAW STOP").action();
+    EXPECT_TRUE(settings.getBoolValue("CUT_TAIL_AT_DAW_STOP", false));
+}
+
 TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
 {
     EditorRig rig;
