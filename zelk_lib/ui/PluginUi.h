@@ -102,7 +102,8 @@ public:
 
     bool store_size_enabled = false;
     juce::Component* last_focused = nullptr;
-    int max_size_factor = 2;
+    /// The resize limits are this many monitors; four times it is the largest scale.
+    static constexpr int max_size_factor = 2;
     int parent_changes = 0;
     const bool no_stored_height;
     bool first_sizing = true;

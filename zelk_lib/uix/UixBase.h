@@ -114,9 +114,6 @@ public:
     PluginUi* ui;
     Model* model;
 
-    /// Whether a file chooser of this connector is open.
-    [[nodiscard]] bool has_open_chooser() const noexcept { return _chooser != nullptr; }
-
 private:
     [[nodiscard]] int _index_of_current(const juce::Array<juce::File>& list) const;
     void _remember_folder_of(const juce::File& file);
