@@ -235,6 +235,30 @@ TEST(OtherConnector, TheWetLockFlipsItsSettingAndShowsIt)
     EXPECT_EQ(lock.getToggleState(), first);
 }
 
+TEST(OtherConnector, TheWetLockKeepsTheDryWetDialWhilePresetsChange)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& wet = *model.get_param("wet")->float_value;
+    wet.set_value01(0.2f);
+    const auto a = write_preset(model, "A.vusk");
+    wet.set_value01(0.9f);
+    const auto b = write_preset(model, "B.vusk");
+
+    Mouse(rig.get("wet_lock")).click();
+    pump_messages();
+    ASSERT_TRUE(model.get_locked_param_ids().contains("wet"));
+    wet.set_value01(0.5f);
+    auto& save = connector<SaveUix>(editor);
+    for (const auto& file : { a, b })
+    {
+        save.do_load(file);
+        pump_messages();
+        EXPECT_FLOAT_EQ(wet.get_value01(), 0.5f) << file.getFileName();
+    }
+}
+
 TEST(GenericConnector, TheTooltipSwitchWritesItsSettingAndFollowsIt)
 {
     EditorRig rig;
@@ -305,6 +329,20 @@ TEST(ConnectorBase, ClosesCleanlyWithAMenuOrAChooserOpen)
         rig.processor.reset();
         pump_messages();
     }
+}
+
+TEST(ConnectorBase, AClickPostedBeforeTheConnectorsWereRebuiltIsIgnored)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& save_button = rig.get<TextActionButton>("save_patch");
+    run_on_worker([&] { save_button.observer._on_mouse_down.emit_async(); }); // reaches the message thread later
+    editor.uixes->clear();
+    pump_messages();
+    EXPECT_EQ(editor.get_save_dialog(), nullptr);
+
+    save_button.observer._on_mouse_down.emit();
+    EXPECT_EQ(editor.get_save_dialog(), nullptr) << "no connector listens any more";
 }
 
 TEST(ConnectorBase, ReportsAMissingWidgetOncePerPlaceButLogsEveryLookup)
