@@ -131,12 +131,7 @@ void TheUi::create_uixes()
     uixes->add(std::make_unique<GenericUix>(this, _model));
 
     for (const auto& uix : uixes->get_all())
-    {
-        uix->init_respond_to_pluginstate();
-        uix->init_respond_to_ui_state();
-        uix->init_respond_to_useractions();
-        uix->init_display();
-    }
+        uix->init();
 }
 
 void TheUi::clear_uixes()

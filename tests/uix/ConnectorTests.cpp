@@ -4,6 +4,7 @@
 #include "tests/support/Mouse.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/rig/EditorRig.h"
+#include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/state/TheState.h"
@@ -279,6 +280,21 @@ TEST(GenericConnector, TheTooltipSwitchWritesItsSettingAndFollowsIt)
     for (int tick = 0; tick < 12; ++tick)
         rig.tick();
     EXPECT_TRUE(tooltips.getToggleState());
+}
+
+TEST(GenericConnector, TheMakersLogoOpensItsSiteAndTheMenuRevealsTheFolders)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    Mouse(rig.get("zelk_logo")).click();
+    pump_messages();
+    EXPECT_EQ(desktop().opened_urls, juce::StringArray { get_config().get_maker_url() });
+
+    const auto menu = connector<SaveUix>(editor).build_main_menu();
+    for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+        if (it.getItem().text == "USER PRESET DIR")
+            it.getItem().action();
+    EXPECT_EQ(desktop().revealed, juce::Array { PluginSpec::get_user_presets_folder() });
 }
 
 TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)

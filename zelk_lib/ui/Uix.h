@@ -22,6 +22,15 @@ public:
     virtual void init_respond_to_useractions() {}
     virtual void init_display() {}
 
+    /// The four `init_` steps, in their order.
+    void init()
+    {
+        init_respond_to_pluginstate();
+        init_respond_to_ui_state();
+        init_respond_to_useractions();
+        init_display();
+    }
+
     /// Where the connector finds its widgets.
     [[nodiscard]] virtual UiKit* get_uikit() = 0;
 

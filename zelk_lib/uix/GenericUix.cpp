@@ -4,6 +4,7 @@
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/ui/widgets/MPEWidget.h"
@@ -29,8 +30,7 @@ void GenericUix::init_respond_to_useractions()
                        []
                        {
                            log_static("zelk-logo clicked");
-                           if (const auto address = get_config().get_maker_url(); address.isNotEmpty())
-                               juce::URL(address).launchInDefaultBrowser();
+                           platform::open_url(get_config().get_maker_url());
                        });
     if (find_widget("panic") != nullptr)
         connect_mouse_down("panic", [this] { panic(); });

@@ -1,6 +1,7 @@
 #include "zelk_lib/uix/OtherUix.h"
 
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/processor/Model.h"
 
 namespace zelk
@@ -13,12 +14,7 @@ constexpr auto wet_id = "wet";
 
 void OtherUix::init_respond_to_useractions()
 {
-    connect_mouse_down("vusk_logo",
-                       []
-                       {
-                           if (const auto address = get_config().get_partner_url(); address.isNotEmpty())
-                               juce::URL(address).launchInDefaultBrowser();
-                       });
+    connect_mouse_down("vusk_logo", [] { platform::open_url(get_config().get_partner_url()); });
     connect_mouse_down(wet_lock,
                        [this]
                        {

@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/presets/MenuMarks.h"
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
@@ -25,12 +26,6 @@ struct Scale
 };
 
 constexpr Scale scales[] = { { "SMALL", 0.7f }, { "NORMAL", 1.0f }, { "BIG", 1.3f } };
-
-void open_url(const juce::String& address)
-{
-    if (address.isNotEmpty())
-        juce::URL(address).launchInDefaultBrowser();
-}
 
 } // namespace
 
@@ -204,7 +199,7 @@ void SaveUix::_add_open_items(juce::PopupMenu& menu)
         { "JOIN THE COMMUNITY", config.get_community_url() },
     };
     for (const auto& [text, address] : pages)
-        menu.addItem(text, [address] { open_url(address); });
+        menu.addItem(text, [address] { platform::open_url(address); });
     menu.addSeparator();
 
     juce::PopupMenu reveal;
@@ -214,7 +209,7 @@ void SaveUix::_add_open_items(juce::PopupMenu& menu)
         { "LOGFILE", PluginSpec::get_log_file() },
     };
     for (const auto& [text, place] : places)
-        reveal.addItem(text, [place] { place.revealToUser(); });
+        reveal.addItem(text, [place] { platform::reveal(place); });
     menu.addSubMenu("REVEAL...", reveal);
     menu.addSeparator();
 }

@@ -4,6 +4,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/platform/Paths.h"
+#include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -88,13 +89,8 @@ void SavePresetDialog::init_uix()
                                         show();
                                 });
 
-    for (auto* uix : { static_cast<Uix*>(&_tags_uix), static_cast<Uix*>(&_author_uix) })
-    {
-        uix->init_respond_to_pluginstate();
-        uix->init_respond_to_ui_state();
-        uix->init_respond_to_useractions();
-        uix->init_display();
-    }
+    _tags_uix.init();
+    _author_uix.init();
 
     if (auto* preset = _label("preset"))
     {
@@ -253,7 +249,7 @@ juce::PopupMenu SavePresetDialog::build_directory_menu()
         if (name.isNotEmpty())
             menu.addItem(name, weakly(this, [this, name] { set_directory(name); }));
     menu.addSeparator();
-    menu.addItem("REVEAL USER PRESETS DIR", [] { PluginSpec::get_user_presets_folder().revealToUser(); });
+    menu.addItem("REVEAL USER PRESETS DIR", [] { platform::reveal(PluginSpec::get_user_presets_folder()); });
     return menu;
 }
 
