@@ -66,6 +66,7 @@ TheUi::~TheUi()
     juce::PopupMenu::dismissAllActiveMenus();
     unlink_all();
     _save_dialog.reset();
+    clear_uixes(); // while the editor that they point to is whole
 }
 
 void TheUi::create_named_widgets()
