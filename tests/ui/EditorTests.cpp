@@ -98,6 +98,28 @@ TEST(Editor, FollowsTheHighContrastSettingAndLeavesTheRegistryAsItFoundIt)
     EXPECT_EQ(log.count("Change colour registry to high contrast mode=off"), 1);
 }
 
+TEST(Editor, TellsOfItsShowingOnceEachWay)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    int changes = 0;
+    editor._on_showing_changed.connect(&editor, [&changes] { ++changes; });
+
+    const auto ticks_showing = [&](bool visible)
+    {
+        editor.setVisible(visible);
+        for (int tick = 0; tick < 3; ++tick)
+            rig.tick();
+        return editor.is_showing();
+    };
+    EXPECT_TRUE(ticks_showing(true));
+    changes = 0;
+    EXPECT_FALSE(ticks_showing(false));
+    EXPECT_EQ(changes, 1) << "once, not on every tick";
+    EXPECT_TRUE(ticks_showing(true));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(Editor, TwoEditorsShareOneLookAndFeelUntilTheLastCloses)
 {
     EditorRig first, second;
