@@ -71,6 +71,14 @@ void AllpassDiffuser::set_mod_rate(double hz) noexcept
         _stages[stage].set_rate(mod_spread(_randoms[rate_randoms + stage]) * hz / _sample_rate);
 }
 
+std::size_t AllpassDiffuser::heap_bytes() const noexcept
+{
+    std::size_t bytes = CloudsFX::heap_bytes(_stages) + CloudsFX::heap_bytes(_randoms);
+    for (const auto& stage : _stages)
+        bytes += stage.heap_bytes();
+    return bytes;
+}
+
 void AllpassDiffuser::clear() noexcept
 {
     for (auto& stage : _stages)

@@ -29,6 +29,8 @@ public:
 
     void clear() noexcept;
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept;
+
     void process(double* samples, int count) noexcept
     {
         for (int stage = 0; stage < _stage_count; ++stage)

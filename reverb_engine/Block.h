@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace CloudsFX
 {
@@ -11,4 +13,11 @@ template <typename Sample>
 struct alignas(32) Block : std::array<Sample, block_samples>
 {
 };
+
+/// The memory that `values` holds on the heap.
+template <typename Value>
+[[nodiscard]] std::size_t heap_bytes(const std::vector<Value>& values) noexcept
+{
+    return values.capacity() * sizeof(Value);
+}
 } // namespace CloudsFX

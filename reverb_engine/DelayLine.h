@@ -27,6 +27,11 @@ public:
 
     void clear() noexcept;
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept
+    {
+        return _delay.heap_bytes() + _diffuser.heap_bytes() + _ring.heap_bytes();
+    }
+
     /// Adds to `sum` the signal between the line's two parts.
     void process(const double* __restrict input, double* __restrict sum, int count) noexcept
     {

@@ -23,6 +23,8 @@ public:
 
     void clear() noexcept { std::ranges::fill(_samples, Sample {}); }
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return CloudsFX::heap_bytes(_samples); }
+
     /// The sample `age` before the next one to be written (1 is the newest), followed by the later ones.
     [[nodiscard]] const Sample* read(int age) const noexcept
     {

@@ -22,6 +22,8 @@ public:
     void resize(int longest_samples);
     void clear() noexcept;
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return CloudsFX::heap_bytes(_ring); }
+
     /// These take effect with the next run.
     void set_delay(int samples) noexcept { _modulator.centre_samples = samples; }
     void set_depth(double samples) noexcept { _modulator.depth_samples = samples; }

@@ -28,6 +28,11 @@ public:
 
     void clear() noexcept { _history.clear(); }
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept
+    {
+        return _history.heap_bytes() + CloudsFX::heap_bytes(_randoms);
+    }
+
     void process(double* samples, int count) noexcept
     {
         _history.write(samples, count);

@@ -65,6 +65,14 @@ void RevCtrler::clear() noexcept
         channel.clear();
 }
 
+std::size_t RevCtrler::heap_bytes() const noexcept
+{
+    std::size_t bytes = CloudsFX::heap_bytes(_channels);
+    for (const auto& channel : _channels)
+        bytes += channel.heap_bytes();
+    return bytes;
+}
+
 void RevCtrler::process(const float* input_left, const float* input_right, float* output_left, float* output_right,
                         int count) noexcept
 {

@@ -53,6 +53,9 @@ public:
     /// Silences the tail.
     void clear() noexcept;
 
+    /// The memory that the engine holds beyond its own size, which `clear` goes through.
+    [[nodiscard]] std::size_t heap_bytes() const noexcept;
+
     /// An output may be the same memory as an input.
     void process(const float* input_left, const float* input_right, float* output_left, float* output_right,
                  int count) noexcept;

@@ -190,6 +190,15 @@ void ReverbChannel::refresh_line_timing() noexcept
     }
 }
 
+std::size_t ReverbChannel::heap_bytes() const noexcept
+{
+    std::size_t bytes = _multitap.heap_bytes() + _input_diffuser.heap_bytes() + CloudsFX::heap_bytes(_lines)
+                        + CloudsFX::heap_bytes(_line_randoms);
+    for (const auto& line : _lines)
+        bytes += line.heap_bytes();
+    return bytes;
+}
+
 void ReverbChannel::clear() noexcept
 {
     _multitap.clear();

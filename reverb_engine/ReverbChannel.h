@@ -39,6 +39,8 @@ public:
 
     void clear() noexcept;
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept;
+
     /// Processes the first `count` samples in place.
     void process(Block<double>& samples, int count, InstructionSet instructions) noexcept;
 

@@ -31,6 +31,53 @@ TEST(ProductFolders, LieBelowTheDataFoldersAndAreCreatedOnDemand)
     EXPECT_EQ(PluginSpec::get_use_stats_file().loadFileAsString(), "kept");
 }
 
+TEST(ProductNames, AreBuiltFromTheProductAndTheMaker)
+{
+    const auto& config = get_config();
+    const std::pair<juce::String, const char*> cases[] = {
+        { config.get_preset_extension(), ".vusk" },
+        { config.get_pack_extension(), ".VuskPack" },
+        { config.get_init_patch_name(), "INIT.vusk" },
+        { config.get_state_file_name(), "VUSKARA.vusk" },
+        { config.get_maker_product_name(), "Movarine_Vusk" },
+        { config.get_plugin_id().toString(), "Vusk_Plugin" },
+        { config.get_log_folder(), "Movarine\\Vusk\\Logs" },
+        { config.get_log_file_name(), "Vusk_logfile.txt" },
+        { PluginSpec::get_settings_file().getFileName(), "Vusk.settings" },
+        { PluginSpec::get_init_patch_file().getFileName(), "INIT.vusk" },
+        { PluginSpec::get_factory_state_file().getFileName(), "VUSKARA.vusk" },
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+    EXPECT_EQ(config.get_preset_extensions(), juce::StringArray { ".vusk" });
+}
+
+TEST(ProductLinks, LeadBelowTheMakersAddress)
+{
+    // The address is a setting of the build, which may leave it empty.
+    const auto maker = PluginSpec::get_maker_url();
+    const auto expected_url = maker.isEmpty() ? juce::String() : maker + "vorns/vusk";
+    EXPECT_TRUE(maker.isEmpty() || (maker.endsWith("/") && !maker.endsWith("//"))) << maker;
+    EXPECT_EQ(PluginSpec::get_movarine_product_path(), "vorns/");
+    EXPECT_EQ(PluginSpec::get_movarine_product_url(), expected_url);
+
+    PluginSpec::open_maker_website();
+    EXPECT_EQ(test::desktop().opened_urls, maker.isEmpty() ? juce::StringArray() : juce::StringArray { maker });
+}
+
+TEST(Settings, AreSharedAndWrittenAtOnce)
+{
+    const auto file = PluginSpec::get_settings_file();
+    EXPECT_EQ(file.getParentDirectory(), PluginSpec::get_user_folder());
+
+    juce::PropertiesFile settings { file, PluginSpec::get_settings_options() };
+    settings.setValue("SCALE", 1.5);
+    EXPECT_TRUE(file.loadFileAsString().contains("SCALE"));
+
+    const juce::PropertiesFile other { file, PluginSpec::get_settings_options() };
+    EXPECT_EQ(other.getDoubleValue("scale"), 1.5);
+}
+
 TEST(ProductFolders, AFileInTheWayIsMovedAsideNotDeleted)
 {
     const auto place = test::scratch_folder().getChildFile("USER PRESETS");

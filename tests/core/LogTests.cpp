@@ -1,6 +1,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "zelk_lib/core/DebugText.h"
+#include "zelk_lib/core/Float4.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/SimdCheck.h"
 #include "zelk_lib/core/TheLog.h"
@@ -36,6 +37,7 @@ TEST(Log, StartsWithAHeaderAboutTheMachine)
     for (const auto* line : { "Logfile for the audio plugin Vusk by ", "[] Juce   : JUCE v7.", "[] Version: Vusk 1.0",
                               " cores running at ", "SIMD   : CPU is compatible", " referred to as " })
         EXPECT_TRUE(text.contains(line)) << line;
+    EXPECT_FALSE(text.contains("  with ")) << text;
 }
 
 TEST(Log, OtherThreadsQueueTheirLinesButNotStaticErrors)
@@ -99,6 +101,26 @@ TEST(SimdCheck, PassesHereAndReportsAFailureByName)
     EXPECT_TRUE(broken.has_failed());
     EXPECT_TRUE(log.contains("error when running SIMD check: made up"));
     EXPECT_EQ(log.count("Performed"), 1);
+
+    // Once in the life of the process, however many processors ask.
+    EXPECT_FALSE(run_simd_self_test_once());
+    EXPECT_FALSE(run_simd_self_test_once());
+    EXPECT_EQ(log.count("Performed"), 2);
+}
+
+TEST(SimdCheck, TheWindowAndTheCopyKeepTheirEnds)
+{
+    EXPECT_EQ(fast_hann_pm1(0.0f), 1.0f);
+    EXPECT_EQ(fast_hann_pm1(1.0f), 0.0f);
+    EXPECT_EQ(fast_hann_pm1(-1.0f), 0.0f);
+
+    const float source[] = { 1.0f, 2.0f, 3.0f };
+    float destination[] = { 0.0f, 0.0f, 0.0f };
+    copy_floats(destination, source, -1);
+    copy_floats(destination, source, 0);
+    EXPECT_EQ(destination[0], 0.0f);
+    copy_floats(destination, source, 2);
+    EXPECT_EQ(std::vector(std::begin(destination), std::end(destination)), (std::vector { 1.0f, 2.0f, 0.0f }));
 }
 
 TEST(DebugText, FormatsValues)
@@ -107,6 +129,9 @@ TEST(DebugText, FormatsValues)
     EXPECT_EQ(SHOW(pi), "pi=3.14");
     EXPECT_EQ(to_string(1.1f, 2, 3.14, true, "text"), "1.1 2 3.1400000000 true text");
     EXPECT_EQ(to_string(juce::Rectangle { 10, 20, 300, 40 }), "Rect( 10, 20, 300, 40 )");
+    EXPECT_EQ(join_with_spaces({ "Report latency", "samples=64" }), "Report latency samples=64");
+    EXPECT_EQ(join_with_spaces({}), "");
+    EXPECT_EQ(join_strings({ "a", "b" }), "ab");
 }
 
 TEST(DebugText, DumpsTrees)

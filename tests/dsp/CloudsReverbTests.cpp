@@ -2,6 +2,7 @@
 
 #include "tests/reference/PlainClouds.h"
 #include "tests/reference/Sound.h"
+#include "tests/support/HeapWatch.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ Sound play_through_new(std::uint32_t seed, Sound sound, int block_frames = max_c
         std::move(sound), [&](StereoBlock& block, int) { reverb.process(block, block, block.length()); }, block_frames);
 }
 
-TEST(CloudsReverb, MatchesItsPlainFormAcrossRatesDecaysAndResets)
+TEST(CloudsReverb, MatchesItsPlainFormAcrossRatesInputsAndResets)
 {
     CloudsReverb shipped { { .phase_seed = 3, .longest_line_ms = 34.0 } };
     PlainClouds plain { 3 };
@@ -29,20 +30,30 @@ TEST(CloudsReverb, MatchesItsPlainFormAcrossRatesDecaysAndResets)
     {
         const auto noise = Sound::noise(rate / 2 + 20000);
         const int reset_frame = noise.frames() - 9000;
-        const auto decay_at = [](int start) { return 1.0f - static_cast<float>(start / 5000 % 8) * 0.1f; };
+        // Each input moves at a pace of its own; the density keeps the lines within the declared 34 ms.
+        const auto inputs_at = [](int start)
+        {
+            const auto step = [start](int frames, int steps)
+            { return static_cast<float>(start / frames % steps) / static_cast<float>(steps - 1); };
+            return CloudsReverb::Inputs { .early_level = step(7000, 3),
+                                          .line_count = 1.0f - 0.5f * step(11000, 2),
+                                          .density = 0.8f + 0.15f * step(13000, 2),
+                                          .decay = 1.0f - 0.7f * step(5000, 8) };
+        };
 
         const auto run_shipped = [&](StereoBlock& block, int start)
         {
             if (is_due(block, start, reset_frame))
                 shipped.reset();
-            shipped.inputs = { .early_level = 0.0f, .line_count = 1.0f, .density = 0.8f, .decay = decay_at(start) };
+            shipped.inputs = inputs_at(start);
             shipped.process(block, block, block.length());
         };
         const auto run_plain = [&](StereoBlock& block, int start)
         {
             if (is_due(block, start, reset_frame))
                 plain.reset();
-            plain.inputs = { 0.0f, 1.0f, 0.8f, decay_at(start) };
+            const auto inputs = inputs_at(start);
+            plain.inputs = { inputs.early_level, inputs.line_count, inputs.density, inputs.decay };
             plain.process(block.left(), block.right(), block.length());
         };
 
@@ -75,7 +86,8 @@ TEST(CloudsReverb, IgnoresInputBelowItsGate)
     }
 }
 
-TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsTheFirst)
+// The only test that gives an oversized block: the report comes once in the life of the process.
+TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsOnlyTheFirst)
 {
     const LogCapture log;
     const auto noise = Sound::noise(18000);
@@ -85,6 +97,13 @@ TEST(CloudsReverb, ProcessesOversizedBlocksAndReportsTheFirst)
 
     EXPECT_EQ(largest_difference(play_through_new(1, noise, 9000), expected), 0.0f);
     EXPECT_EQ(log.count("invalid buf size8192"), 1);
+
+    CloudsReverb reverb { {} };
+    reverb.prepare(48000.0);
+    StereoBlock oversized { 9000 };
+    const HeapWatch heap;
+    reverb.process(oversized, oversized, oversized.length());
+    EXPECT_EQ(heap.calls(), 0u) << "for a report after the first";
 }
 } // namespace
 } // namespace zelk

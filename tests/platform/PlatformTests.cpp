@@ -1,10 +1,13 @@
+#include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
+#include "zelk_lib/platform/DataFolders.h"
 #include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/platform/System.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace zelk
 {
@@ -65,6 +68,38 @@ TEST(Shell, AnEmptyAddressOpensNothing)
     platform::open_url("");
     platform::open_url("https://movarine.example/");
     EXPECT_EQ(test::desktop().opened_urls, juce::StringArray { "https://movarine.example/" });
+}
+
+TEST(System, NamesTheUserAndItsOwnDataFolders)
+{
+    EXPECT_TRUE(platform::user_name().isNotEmpty());
+
+    // Only asked for, never touched: the sandbox takes over again with the next test.
+    platform::use_system_data_folders();
+    const auto [user, common] = platform::data_folders();
+    const auto temporary = juce::File::getSpecialLocation(juce::File::tempDirectory);
+    EXPECT_NE(user, common);
+    EXPECT_NE(user, temporary);
+    EXPECT_NE(common, temporary);
+    EXPECT_FALSE(platform::is_inside(user, test::scratch_folder().getParentDirectory()));
+
+    // Windows creates both with the profile; on Linux they appear with the first program that needs them.
+    if ((juce::SystemStats::getOperatingSystemType() & juce::SystemStats::Windows) != 0)
+    {
+        EXPECT_TRUE(user.isDirectory()) << user.getFullPathName();
+        EXPECT_TRUE(common.isDirectory()) << common.getFullPathName();
+    }
+}
+
+TEST(System, TheHostIsInTheForegroundWhileItsWindowIs)
+{
+    juce::Component window;
+    window.setBounds(0, 0, 100, 100);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    window.toFront(true);
+    test::pump_messages();
+    EXPECT_TRUE(platform::host_is_in_foreground());
 }
 
 TEST(Host, TheValidatorIsRecognised)

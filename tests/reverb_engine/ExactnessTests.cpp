@@ -49,7 +49,7 @@ TEST(ReverbEngine, MatchesItsPlainFormWithAnyParametersOnEveryInstructionSet)
     RevCtrler narrowest { 44100, { .phase_seed = phase_seed, .instructions = InstructionSet::sse2 } };
     RevCtrler widest { 44100, { .phase_seed = phase_seed } };
 
-    for (const int rate : { 44100, 8000, 8000, 192000 })
+    for (const int rate : { 44100, 48000, 8000, 8000, 96000, 192000 })
     {
         const auto expected = play_at_random(plain, rate);
         EXPECT_GT(expected.peak(), 0.1f) << rate;

@@ -11,7 +11,7 @@
 /// The framework never frees the visual of an OpenGL window, and the software driver not always its back buffer.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
-    return "leak:XGetVisualInfo\nleak:swrast_dri.so\nleak:libGLX_mesa.so";
+    return "leak:XGetVisualInfo\nleak:swrast_dri.so";
 }
 
 namespace zelk::test
@@ -33,12 +33,11 @@ void suit_gl_driver_to_sanitizers([[maybe_unused]] void* display)
     // The software driver's workers synchronise in ways that cannot be seen from outside.
     setenv("LP_NUM_THREADS", "0", 1);
 #elif defined(__SANITIZE_ADDRESS__)
-    // An unloaded driver cannot be named in a suppression. Asking it anything pins it to the display, and the
-    // library that asks stays loaded after exit, so that what it keeps can be named too.
-    void* const gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NODELETE);
-    if (const auto ask = reinterpret_cast<const char* (*)(void*, int)>(
-            gl != nullptr ? dlsym(gl, "glXQueryExtensionsString") : nullptr))
-        ask(display, 0);
+    // An unloaded driver cannot be named in a suppression. Asking it anything loads it, and a library that is never
+    // unloaded keeps it until the leak check has run, after the static destructors.
+    if (auto* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NODELETE))
+        if (const auto ask = reinterpret_cast<const char* (*)(void*, int)>(dlsym(gl, "glXQueryExtensionsString")))
+            ask(display, 0);
 #endif
 }
 } // namespace

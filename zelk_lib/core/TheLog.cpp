@@ -119,7 +119,8 @@ void TheLog::_log_header()
         "Juce   : " + Stats::getJUCEVersion(),
         "Version: " + PluginSpec::get_product_name() + " 1.0",
         "Build  : " ZELK_BUILD_TYPE,
-        "System : " + Stats::getOperatingSystemName() + " " + Stats::getDeviceDescription() + " with "
+        // Linux names no device on most machines.
+        "System : " + (Stats::getOperatingSystemName() + " " + Stats::getDeviceDescription()).trimEnd() + " with "
             + juce::String(Stats::getNumCpus()) + " cores running at " + juce::String(Stats::getCpuSpeedInMegahertz())
             + " Mhz",
         "CPU    : " + Stats::getCpuModel() + " " + Stats::getCpuVendor(),

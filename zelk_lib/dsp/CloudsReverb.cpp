@@ -5,6 +5,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <atomic>
+
 namespace zelk
 {
 using CloudsFX::Parameter;
@@ -61,6 +63,14 @@ constexpr Setting sound_design[] = {
 
     { Parameter::line_diffuser_first, 1.0 },
 };
+
+/// Once in the life of the process; every later oversized block costs a test and nothing else.
+void report_oversized_block() noexcept
+{
+    static std::atomic<bool> reported = false;
+    if (!reported.exchange(true, std::memory_order_relaxed))
+        log_static_error("invalid buf size" + juce::String { RevCtrler::max_block_samples });
+}
 } // namespace
 
 CloudsReverb::CloudsReverb(const RevCtrler::Options& options)
@@ -84,7 +94,7 @@ void CloudsReverb::process(const StereoBlock& input, StereoBlock& output, int co
     const juce::ScopedNoDenormals no_denormals;
 
     if (count > RevCtrler::max_block_samples)
-        log_error_once("invalid buf size" + juce::String { RevCtrler::max_block_samples });
+        report_oversized_block();
 
     pass_inputs(std::exchange(_applied, inputs));
     _engine.process(input.left(), input.right(), output.left(), output.right(), count);

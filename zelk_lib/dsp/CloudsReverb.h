@@ -24,6 +24,9 @@ public:
     void prepare(double sample_rate) override;
     void reset() noexcept override { _engine.clear(); }
 
+    /// The memory that the stage holds beyond its own size, which `reset` goes through.
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return _engine.heap_bytes(); }
+
     /// Written on the audio thread; those that changed reach the engine with the next `process`.
     Inputs inputs;
 

@@ -25,6 +25,8 @@ public:
 
     void clear() noexcept { std::ranges::fill(_samples, 0.0f); }
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return _samples.capacity() * sizeof(float); }
+
     [[nodiscard]] int length() const noexcept { return _mask + 1; }
 
     /// Where the next frame goes.

@@ -32,6 +32,8 @@ public:
     void prepare(double sample_rate) override { _engine.prepare(sample_rate); }
     void reset() noexcept override { _engine.reset(); }
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return _engine.heap_bytes(); }
+
 private:
     GrainFxImpl _engine;
 };

@@ -22,6 +22,9 @@ public:
     /// Ends all grains and wipes the recording. The next grain still starts when it is due.
     void reset() noexcept;
 
+    /// The memory that the engine holds beyond its own size; `reset` goes through most of it.
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return _buffer.heap_bytes() + _grains.heap_bytes(); }
+
     /// Needs `prepare` first. An output may be the same memory as an input.
     void render(const float* input_left, const float* input_right, float* output_left, float* output_right,
                 int count) noexcept;

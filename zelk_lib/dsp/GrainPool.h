@@ -41,6 +41,8 @@ public:
     void add(const Grain& grain) noexcept { put(_size++, grain); }
     void clear() noexcept;
 
+    [[nodiscard]] std::size_t heap_bytes() const noexcept { return _quads.capacity() * sizeof(Quad); }
+
     /// Frees slots, if a grain has been found finished since the last call. The last grain fills each gap, and is
     /// itself looked at only next time.
     void remove_finished() noexcept;

@@ -1,24 +1,38 @@
 #include "zelk_lib/platform/DataFolders.h"
 
-#include <cstdlib>
 #include <mutex>
 #include <optional>
+
+#if JUCE_WINDOWS
+#include <windows.h>
+
+#include <shlobj.h>
+#else
+#include <cstdlib>
+#endif
 
 namespace zelk::platform
 {
 namespace
 {
-#if JUCE_WINDOWS
-juce::File shell_folder(juce::File::SpecialLocationType type)
+juce::File temporary_folder()
 {
-    const auto folder = juce::File::getSpecialLocation(type);
-    return folder != juce::File() ? folder : juce::File::getSpecialLocation(juce::File::tempDirectory);
+    return juce::File::getSpecialLocation(juce::File::tempDirectory);
+}
+
+#if JUCE_WINDOWS
+juce::File shell_folder(int csidl)
+{
+    // Wide characters throughout, so that a user's name in any script survives.
+    WCHAR path[MAX_PATH] = {};
+    if (SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE) == FALSE || path[0] == 0)
+        return temporary_folder();
+    return juce::File(juce::String(path));
 }
 
 DataFolders system_folders()
 {
-    return { shell_folder(juce::File::userApplicationDataDirectory),
-             shell_folder(juce::File::commonApplicationDataDirectory) };
+    return { shell_folder(CSIDL_APPDATA), shell_folder(CSIDL_COMMON_APPDATA) };
 }
 #else
 juce::File xdg_folder(const char* variable, const char* below_home)
@@ -28,8 +42,7 @@ juce::File xdg_folder(const char* variable, const char* below_home)
         return { juce::String::fromUTF8(path) };
 
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
-    return home != juce::File() ? home.getChildFile(below_home)
-                                : juce::File::getSpecialLocation(juce::File::tempDirectory);
+    return home != juce::File() ? home.getChildFile(below_home) : temporary_folder();
 }
 
 DataFolders system_folders()
@@ -52,5 +65,11 @@ void redirect_data_folders(const DataFolders& folders)
 {
     const std::scoped_lock lock(redirection_mutex);
     redirection = folders;
+}
+
+void use_system_data_folders()
+{
+    const std::scoped_lock lock(redirection_mutex);
+    redirection.reset();
 }
 } // namespace zelk::platform

@@ -18,4 +18,7 @@ struct DataFolders
 
 /// Makes `data_folders` answer with other roots, so that tests never touch the real ones.
 void redirect_data_folders(const DataFolders& folders);
+
+/// Ends a redirection: `data_folders` asks the system again.
+void use_system_data_folders();
 } // namespace zelk::platform

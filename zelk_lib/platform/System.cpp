@@ -4,6 +4,12 @@
 
 #include <mutex>
 
+#if JUCE_WINDOWS
+#include <windows.h>
+
+#include <lmcons.h>
+#endif
+
 namespace zelk::platform
 {
 namespace
@@ -18,15 +24,37 @@ std::mutex host_mutex;
 std::optional<juce::String> replaced_host;
 } // namespace
 
+#if JUCE_WINDOWS
 bool host_is_in_foreground()
 {
-    return !on_windows || juce::Process::isForegroundProcess();
+    // The foreground window may be the host's main window or any other of its windows: the process is what counts.
+    // While no window has the foreground, as when it passes from one to another, nothing speaks against the host.
+    const auto window = GetForegroundWindow();
+    if (window == nullptr)
+        return true;
+
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    return process_id == GetCurrentProcessId();
+}
+
+juce::String user_name()
+{
+    WCHAR name[UNLEN + 1] = {};
+    DWORD length = UNLEN + 1;
+    return GetUserNameW(name, &length) != FALSE ? juce::String(name) : juce::String();
+}
+#else
+bool host_is_in_foreground()
+{
+    return true;
 }
 
 juce::String user_name()
 {
     return juce::SystemStats::getLogonName();
 }
+#endif
 
 juce::String host_description()
 {

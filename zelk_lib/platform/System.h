@@ -10,7 +10,7 @@ namespace zelk::platform
 /// Whether the host process owns the foreground window. Always true on Linux, where that cannot be asked reliably.
 [[nodiscard]] bool host_is_in_foreground();
 
-/// The log-on name of the user.
+/// The log-on name of the user, in any script; empty when the system does not tell it.
 [[nodiscard]] juce::String user_name();
 
 /// The name of the host program, "Unknown" for one that the framework does not know.

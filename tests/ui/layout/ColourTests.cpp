@@ -53,6 +53,26 @@ TEST(ColourFile, DefinesColoursAndReportsFaultyLines)
     EXPECT_EQ(parsed("").get_colour("a"), juce::Colours::transparentBlack);
 }
 
+TEST(ColourFile, TheEmbeddedOneReadsCleanly)
+{
+    const LogCapture log;
+    TestEditor editor;
+    EXPECT_FALSE(log.has_errors()) << log.text();
+
+    const std::pair<const char*, juce::uint32> samples[] = {
+        { "not_set_clr", 0xffff0000 },          { "trans_dark", 0xc0202020 },     { "light_light_blue", 0xff70d6ff },
+        { "orange_dark_2", 0xeef79130 },        { "slider_red", 0xff9c0f1a },     { "atv_pie_clr", 0x00000000 },
+        { "inner_gradient_color", 0xff2d2d2d }, { "panel_back_clr", 0xff181818 }, { "alert_icon_clr", 0xff3d3d3d },
+    };
+    for (const auto& [name, argb] : samples)
+        EXPECT_EQ(colour_named(name), juce::Colour(argb)) << name;
+
+    editor.set_high_contrast(true);
+    EXPECT_EQ(NamedColour("shade41").get(), juce::Colour(0xff808080));
+    EXPECT_EQ(NamedColour("text_on").get(), juce::Colours::white);
+    EXPECT_EQ(NamedColour("lock_frame").get(), juce::Colours::white);
+}
+
 TEST(NamedColour, FollowsItsNameAndTheHighContrastMode)
 {
     const LogCapture log;

@@ -220,7 +220,11 @@ FPL=page
     get("disabled")->setEnabled(false);
 
     const auto traverser = get("page")->createFocusTraverser();
-    EXPECT_EQ(traverser->getAllComponents(&editor.root), (std::vector { get("c"), get("a"), get("b"), get("group") }));
+    const std::vector stops { get("c"), get("a"), get("b"), get("group") };
+    EXPECT_EQ(traverser->getAllComponents(&editor.root), stops);
+    const auto keys = get("page")->createKeyboardFocusTraverser();
+    EXPECT_EQ(keys->getAllComponents(&editor.root), (std::vector { get("c"), get("group") })) << "only what it reaches";
+    EXPECT_EQ(keys->getNextComponent(get("c")), get("group"));
     EXPECT_EQ(traverser->getNextComponent(get("group")), get("c"));
     EXPECT_EQ(traverser->getPreviousComponent(get("c")), get("group"));
     EXPECT_EQ(traverser->getPreviousComponent(get("b")), get("a"));

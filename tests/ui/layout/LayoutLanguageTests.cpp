@@ -1,7 +1,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEditor.h"
+#include "zelk_lib/ui/layout/ColourRegistry.h"
 #include "zelk_lib/ui/layout/LayoutReader.h"
 #include "zelk_lib/ui/layout/LinearLayout.h"
+#include "zelk_lib/ui/widgets/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,59 @@ TEST(LayoutText, MacrosThatDoubleEachOtherAreCutShort)
     }
 }
 
+TEST(LayoutText, MangledTextsAreReportedOrSkippedButNeverBreakTheBuild)
+{
+    const juce::String layout = R"(SET KNOB Knob style="round"
+DEF ROW(SIZE, N)
+    HL H=N
+        KNOB size=SIZE tooltip="row" &&
+             W=1
+END
+NL=root
+aspect_ratio 1.5
+    VL=box separator_line_size=1
+        ROW(0.5, 2)
+        KNOB=knob A=0.1  // a comment
+    FPL back_clr="shade4"
+        VFDL=drop text="DROP"
+            NL=box
+NL=other
+    VL
+)";
+    const juce::String colours = "a = #102030\nb = a // note\nc = #10203040\nhcm_a = b\n";
+    const auto inserts =
+        juce::StringArray::fromTokens("\"|=| |  |&&|(|)|#|//|\n|\t|SET |DEF |END|NL=|NL=root|KNOB|ROW(1)"
+                                      "| W=1e39| H=-3| frac_of_plugin_h=2| separator_line_size=90",
+                                      "|", "");
+
+    const auto mangle = [&](juce::String text, juce::Random& random, int edits)
+    {
+        for (int edit = 0; edit < edits; ++edit)
+        {
+            const int at = random.nextInt(text.length() + 1);
+            if (random.nextBool())
+                text = text.replaceSection(at, 1 + random.nextInt(4), {});
+            else
+                text = text.replaceSection(at, 0, inserts[random.nextInt(inserts.size())]);
+        }
+        return text;
+    };
+
+    juce::Random random(17);
+    const LogCapture log;
+    for (int round = 0; round < 400; ++round)
+    {
+        TestEditor editor;
+        editor.build_section(mangle(layout, random, 1 + round % 6), knob_type);
+        EXPECT_EQ(editor.root.getParentComponent(), nullptr);
+
+        const auto colour_text = mangle(colours, random, 1 + round % 3);
+        juce::MemoryInputStream stream(colour_text.toRawUTF8(), colour_text.getNumBytesAsUTF8(), false);
+        ColourRegistry(ColourRegistry::Dialect::hash_rgba).parse(stream);
+    }
+    EXPECT_TRUE(log.has_errors()) << "the mangling was noticed";
+}
+
 TEST(LayoutBuilder, BuildsItsOwnSectionByIndentation)
 {
     const LogCapture log;
@@ -163,6 +218,7 @@ TEST(LayoutBuilder, ReportsAFaultyLineAndGoesOn)
         { "    NL=nobody\n        Knob=orphan", "There is no layout to place this line in." },
         { "Knob=orphan\nNL=root", "There is no layout to place this line in." },
         { "    NL=root", "A component cannot be placed inside itself." },
+        { "VL=outside\n    NL=root\nNL=root", "There is no layout to place this line in." },
         { "    VL=last\n        VL\n            NL=last", "A component cannot be placed inside itself." },
         { "    VL=last STRAY", "ERROR: unknown token: 'STRAY'" },
         { "    VL=last W=\"2\"", "ERROR: unknown named (string-)parameter: 'W'" },
@@ -178,6 +234,7 @@ TEST(LayoutBuilder, ReportsAFaultyLineAndGoesOn)
 
         EXPECT_TRUE(log.contains(error)) << lines << log.text();
         EXPECT_EQ(editor.root.getNumChildComponents(), 1) << lines;
+        EXPECT_EQ(editor.root.getParentComponent(), nullptr) << lines;
         EXPECT_EQ(editor.get("last").hints.H, 7.0f) << lines;
     }
 }
@@ -217,6 +274,12 @@ TEST(LayoutReader, ListsItsKitsWhileTheyLiveAndUsesTheFirstFactoryOfAName)
     EXPECT_FALSE(log.has_errors());
     EXPECT_EQ(editor.kit.get_as<V_Layout>("menu"), nullptr);
     EXPECT_TRUE(log.contains("uikit menu failed"));
+
+    TextLabel label(editor);
+    editor.kit.add("version", label);
+    EXPECT_EQ(editor.kit.get_text_label("version"), &label);
+    EXPECT_EQ(editor.kit.get_text_label("menu"), nullptr);
+    EXPECT_EQ(log.count("uikit menu failed"), 2);
 
     {
         UiKit dialog("Dialog");

@@ -1,5 +1,6 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/styles/SliderProbe.h"
+#include "zelk_lib/ui/styles/slider/EllipseStyle.h"
 #include "zelk_lib/ui/styles/slider/PolarCurveStyles.h"
 #include "zelk_lib/ui/styles/slider/TuningStyle.h"
 
@@ -239,6 +240,23 @@ TEST_F(SliderStyles, GlowAndGlareFollowTheValue)
         SliderProbe(editor, planet + R"(glare_clr="shade0" glare_clr_start="shade9")").draw(0.25f, 0.0f);
     EXPECT_TRUE(is_near(quarter.getPixelAt(40, 100), juce::Colour(0xffbfbfbf), 4));
     expect_pixels(quarter, { { { 92, 100 }, "pink" } });
+}
+
+TEST_F(SliderStyles, ThePlanetIsFittedOnceForEachSize)
+{
+    // Planets of 297, 363 and 429 pixels, whose scale from the picture's 800 ends a hair below a whole pixel.
+    for (const int side : { 372, 454, 537 })
+    {
+        SliderProbe slider(editor, planet, side, side);
+        auto& style = dynamic_cast<EllipseStyle&>(*slider.style.get());
+        const auto fitted = [&]
+        { return style.image.fitted_to(style.planet_box.getWidth(), style.planet_box.getWidth()); };
+
+        slider.draw(0.5f);
+        const juce::Image first = fitted();
+        slider.draw(0.6f);
+        EXPECT_EQ(fitted().getPixelData(), first.getPixelData()) << side;
+    }
 }
 
 TEST_F(SliderStyles, AnImpossibleTerminatorIsLeftOut)

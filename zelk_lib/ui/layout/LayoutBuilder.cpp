@@ -100,7 +100,8 @@ bool LayoutBuilder::_apply_directive(const LayoutRecord& record)
 
 void LayoutBuilder::_open_layout(Layoutable* layout, const LayoutRecord& record, int first_param)
 {
-    const bool is_root = _parents.empty();
+    // Only the section's own line stands outside every layout: another layout there could take in the kit's root.
+    const bool is_root = starts_a_kit(record);
 
     if (layout == nullptr || !(is_root || _can_place(*layout, record)))
         return _parents.push_back(nullptr);

@@ -5,7 +5,20 @@
 #include <vector>
 
 /// Reading a layout text: lines are joined, comments cut, macros expanded and the rest split into tokens. What the
-/// tokens mean is the business of LayoutBuilder. The language is described in docs/layout-language.md.
+/// tokens mean is the business of LayoutBuilder. A text holds one section for each kit:
+///
+///     SET LEFT h_just=-1                    a text macro; it applies above its definition too
+///     DEF ROW(TXT)                          a macro with parameters, up to END
+///         Label text=TXT LEFT
+///     END
+///     NL=plugin_ui                          the section of the kit "plugin_ui"
+///     ASPECT_RATIO 1.5
+///         VL=page back_clr="shade1"         four spaces a level; a layout holds the lines below it
+///             ROW("A")
+///             Label=version W=0.5 &&        "&&" continues a line; "#" and "//" start comments
+///                   text="1.0"
+///
+/// A value in quotes is a text (colour names among them), any other a number.
 namespace zelk
 {
 /// One logical line of a layout text.

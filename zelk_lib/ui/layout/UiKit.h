@@ -8,6 +8,8 @@
 
 namespace zelk
 {
+class TextLabel;
+
 /// The components of one screen, by id. Its owner adds the permanent entries, itself among them under the kit's id,
 /// and then hands it to the LayoutReader, which adds the built ones. Message thread only.
 class UiKit
@@ -59,6 +61,13 @@ public:
     [[nodiscard]] juce::Component* get_component(const juce::String& entry_id) const
     {
         return get_as<juce::Component>(entry_id);
+    }
+
+    /// The widgets know the label; whoever looks one up includes its header.
+    template <typename Label = TextLabel>
+    [[nodiscard]] Label* get_text_label(const juce::String& entry_id) const
+    {
+        return get_as<Label>(entry_id);
     }
 
     /// Every entry of a type, in the order of their ids.

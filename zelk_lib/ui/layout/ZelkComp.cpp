@@ -11,4 +11,12 @@ std::unique_ptr<juce::ComponentTraverser> ZelkComp::createFocusTraverser()
 
     return std::make_unique<ZelkFocusTraverser>();
 }
+
+std::unique_ptr<juce::ComponentTraverser> ZelkComp::createKeyboardFocusTraverser()
+{
+    if (auto* parent = getParentComponent(); parent != nullptr && !isFocusContainer())
+        return parent->createKeyboardFocusTraverser();
+
+    return std::make_unique<ZelkFocusTraverser>(true);
+}
 } // namespace zelk

@@ -6,17 +6,20 @@ namespace zelk
 {
 namespace
 {
-void collect_stops(const juce::Component& parent, std::vector<juce::Component*>& stops)
+void collect_stops(const juce::Component& parent, std::vector<juce::Component*>& stops, bool for_keyboard)
 {
     for (auto* child : parent.getChildren())
     {
+        if (for_keyboard && !(child->isVisible() && child->isEnabled()))
+            continue;
+
         // Only a component that is disabled itself loses its stop, not one inside a disabled parent.
         const bool disabled = parent.isEnabled() && !child->isEnabled();
 
         if (child->getWantsKeyboardFocus() && !disabled)
             stops.push_back(child);
         else if (!child->isFocusContainer())
-            collect_stops(*child, stops);
+            collect_stops(*child, stops, for_keyboard);
         else if (child->isVisible())
             stops.push_back(child);
     }
@@ -43,7 +46,7 @@ std::vector<juce::Component*> ZelkFocusTraverser::getAllComponents(juce::Compone
 {
     std::vector<juce::Component*> stops;
     if (parent != nullptr)
-        collect_stops(*parent, stops);
+        collect_stops(*parent, stops, _for_keyboard);
     return stops;
 }
 

@@ -9,6 +9,9 @@ namespace zelk
 class ZelkFocusTraverser : public juce::ComponentTraverser
 {
 public:
+    /// For the keyboard, which cannot reach what is hidden or disabled, such components are no stops.
+    explicit ZelkFocusTraverser(bool for_keyboard = false) : _for_keyboard(for_keyboard) {}
+
     juce::Component* getDefaultComponent(juce::Component* parent) override;
     juce::Component* getNextComponent(juce::Component* current) override;
     juce::Component* getPreviousComponent(juce::Component* current) override;
@@ -16,5 +19,7 @@ public:
 
 private:
     juce::Component* _step(juce::Component* current, int direction);
+
+    bool _for_keyboard;
 };
 } // namespace zelk

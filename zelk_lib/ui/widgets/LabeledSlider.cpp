@@ -74,7 +74,7 @@ void LabeledSlider::sync(std::shared_ptr<PluginParam> param, ZelkUndoManager* un
     if (description.help_text.isNotEmpty())
         set_tooltip(description.help_text);
 
-    if (get_title().isEmpty())
+    if (get_title().isEmpty() && description.short_name.isNotEmpty())
         set_title(description.short_name);
 
     slider.sync(param, undo_manager);
