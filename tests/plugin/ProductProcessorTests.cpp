@@ -207,6 +207,28 @@ TEST(ProductProcessor, RemembersASaveOnlyWhenItHasSaved)
     EXPECT_TRUE(last_saved.existsAsFile());
 }
 
+TEST(ProductProcessor, CountsAsLoadingUntilAMomentAfterTheLastLoad)
+{
+    TheProcessor processor;
+    auto& model = *processor.get_model();
+    ASSERT_TRUE(pump_until([&] { return !model.is_loading(); }));
+    const auto preset = scratch_folder().getChildFile("Pad.vusk");
+    ASSERT_TRUE(model.save_to_file(preset, false));
+
+    struct Counter : Receiver
+    {
+        ~Counter() override { unlink_all(); }
+        int ends = 0;
+    } counter;
+    model._on_load_end.connect(&counter, [&counter] { ++counter.ends; });
+
+    ASSERT_TRUE(model.set_plugin_state_from_file(preset, false));
+    ASSERT_TRUE(model.set_plugin_state_from_file(preset, false));
+    EXPECT_TRUE(model.is_loading());
+    EXPECT_TRUE(pump_until([&] { return !model.is_loading(); }, 2000));
+    EXPECT_EQ(counter.ends, 1);
+}
+
 TEST(ProductProcessor, TellsTheSubFolderOfAUserPreset)
 {
     const auto folder = PluginSpec::get_user_presets_folder();

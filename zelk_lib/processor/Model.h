@@ -110,7 +110,7 @@ public:
     /// Takes the host's chunk; the sound then belongs to no preset file.
     void set_state_from_host_chunk(const void* data, int size);
 
-    /// True from the start of a preset load until 200 ms after it.
+    /// True from the start of a preset load until 200 ms after the last one.
     [[nodiscard]] bool is_loading() const noexcept { return _loading.load(); }
 
     /// Any thread. The audio thread resets the model before its next chunk.
@@ -150,10 +150,21 @@ protected:
 private:
     void _store_save_time();
 
+    /// Ends the time of a load. A timer of the model's own, so that none outlives it, nor the library.
+    class LoadEnd final : public juce::Timer
+    {
+    public:
+        explicit LoadEnd(Model& model) : _model { model } {}
+        void timerCallback() override;
+
+    private:
+        Model& _model;
+    };
+
     UserStats _session_stats;
     std::atomic<bool> _loading { false };
     std::atomic<bool> _shutting_down { false };
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LoadEnd _load_end { *this };
 
     ZelkUndoManager& _undo_manager;
     std::unique_ptr<StereoBlock> _output;
