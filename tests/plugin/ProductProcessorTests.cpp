@@ -229,6 +229,20 @@ TEST(ProductProcessor, CountsAsLoadingUntilAMomentAfterTheLastLoad)
     EXPECT_EQ(counter.ends, 1);
 }
 
+TEST(ProductProcessor, BrowsesTheUserAndFactoryPresetsThroughFourFilters)
+{
+    TheProcessor processor;
+    const auto browser = processor.get_model()->get_preset_browser();
+    ASSERT_NE(browser, nullptr);
+
+    juce::StringArray shown;
+    for (int slot = 0; slot < browser->get_num_slots(); ++slot)
+        shown.add(browser->get_slot_filter(slot)->name);
+    EXPECT_EQ(shown, (juce::StringArray { "PACK", "TYPE", "CHARACTER", "AUTHOR" }));
+    EXPECT_EQ(browser->get_filter("PACK")->selected, (juce::StringArray { "USER", "FACTORY" }));
+    EXPECT_GE(processor.get_model()->get_collections()->index_of("FAVED"), 0);
+}
+
 TEST(ProductProcessor, TellsTheSubFolderOfAUserPreset)
 {
     const auto folder = PluginSpec::get_user_presets_folder();

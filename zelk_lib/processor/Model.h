@@ -6,6 +6,7 @@
 #include "zelk_lib/params/ISectionModel.h"
 #include "zelk_lib/params/ParamDescription.h"
 #include "zelk_lib/params/ParamLocks.h"
+#include "zelk_lib/presets/PresetLibrary.h"
 #include "zelk_lib/state/UserStats.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -107,6 +108,10 @@ public:
     /// Loads the init patch of the settings, or else the factory's.
     void load_init_patch();
 
+    [[nodiscard]] std::shared_ptr<PresetBrowser> get_preset_browser() const { return _preset_library.browser; }
+    [[nodiscard]] std::shared_ptr<PresetCollectionGroup> get_collections() const { return _preset_library.collections; }
+    [[nodiscard]] std::shared_ptr<TagGroups> get_tag_groups() const { return _preset_library.tag_groups; }
+
     /// Takes the host's chunk; the sound then belongs to no preset file.
     void set_state_from_host_chunk(const void* data, int size);
 
@@ -138,6 +143,10 @@ public:
 protected:
     /// Registers the product's part of the state. Call it once, from the product's constructor.
     void set_plugin_state(std::shared_ptr<PluginStateBase> plugin_state);
+
+    /// Call it once, from the product's constructor. The library stops watching its folders once the model is
+    /// shutting down, and goes first when the model is destroyed.
+    void set_preset_library(PresetLibrary library) { _preset_library = std::move(library); }
 
     PluginProcessor& _processor;
     const int _block_size;
@@ -181,5 +190,6 @@ private:
     std::shared_ptr<PluginStateBase> _plugin_state;
     juce::PropertiesFile _last_saved;
     FileProperty _user_patch_save_dir;
+    PresetLibrary _preset_library;
 };
 } // namespace zelk
