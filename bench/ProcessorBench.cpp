@@ -108,20 +108,19 @@ void vusk_process_block_automated(benchmark::State& state)
 }
 BENCHMARK(vusk_process_block_automated)->Arg(64)->Arg(512);
 
-/// The same chain on the plain engines, with the model's crossfade left out: the floor that it must beat.
-void plain_chain(benchmark::State& state)
+/// Times `process (left, right, count)` on a block of noise cut into chunks, after a second of warming up.
+template <typename Process>
+void time_in_chunks(benchmark::State& state, Process process)
 {
     const int frames = static_cast<int>(state.range(0));
-    PlainChain chain { 11 };
-    chain.prepare(sample_rate);
     const auto input = noise_block(frames);
     juce::AudioBuffer<float> buffer { 2, frames };
     const auto run = [&]
     {
         buffer.makeCopyOf(input, true);
         for (int offset = 0; offset < frames; offset += max_chunk_samples)
-            chain.process(engaged, buffer.getWritePointer(0, offset), buffer.getWritePointer(1, offset),
-                          std::min(max_chunk_samples, frames - offset));
+            process(buffer.getWritePointer(0, offset), buffer.getWritePointer(1, offset),
+                    std::min(max_chunk_samples, frames - offset));
     };
     for (int i = 0; i < 48000 / frames; ++i)
         run();
@@ -133,35 +132,27 @@ void plain_chain(benchmark::State& state)
     }
     report_per_frame(state, frames);
 }
+
+/// The same chain on the plain engines, with the model's crossfade left out: the floor that it must beat.
+void plain_chain(benchmark::State& state)
+{
+    PlainChain chain { 11 };
+    chain.prepare(sample_rate);
+    time_in_chunks(state, [&](float* left, float* right, int count) { chain.process(engaged, left, right, count); });
+}
 BENCHMARK(plain_chain)->Arg(64)->Arg(512);
 
 /// The effect chain alone, without the processor and the model around it.
 void vusk_chain(benchmark::State& state)
 {
-    const int frames = static_cast<int>(state.range(0));
     TheVornFx chain { [] { return engaged; }, 11 };
     chain.prepare(sample_rate);
-    const auto input = noise_block(frames);
-    juce::AudioBuffer<float> buffer { 2, frames };
-    const auto run = [&]
-    {
-        buffer.makeCopyOf(input, true);
-        for (int offset = 0; offset < frames; offset += max_chunk_samples)
-        {
-            StereoBlock block { buffer.getWritePointer(0, offset), buffer.getWritePointer(1, offset),
-                                std::min(max_chunk_samples, frames - offset) };
-            chain.process(block, block.length());
-        }
-    };
-    for (int i = 0; i < 48000 / frames; ++i)
-        run();
-
-    for (auto _ : state)
-    {
-        run();
-        benchmark::DoNotOptimize(buffer.getReadPointer(0));
-    }
-    report_per_frame(state, frames);
+    time_in_chunks(state,
+                   [&](float* left, float* right, int count)
+                   {
+                       StereoBlock block { left, right, count };
+                       chain.process(block, count);
+                   });
 }
 BENCHMARK(vusk_chain)->Arg(64)->Arg(512);
 

@@ -23,6 +23,7 @@ TheModel::TheModel(PluginProcessor& processor, std::uint32_t seed)
     auto& undo_manager = processor.get_undo_manager();
     set_plugin_state(std::make_shared<ThePluginState>(&undo_manager));
     get_param_locks().add(wet_lock_name, { ParamIds::wet });
+    set_preset_library(make_preset_library(&get_shutting_down_flag()));
 
     undo_manager.clearUndoHistory();
     set_plugin_state_from_file(PluginSpec::get_factory_state_file(), false);

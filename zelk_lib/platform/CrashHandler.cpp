@@ -139,7 +139,10 @@ void write_dump(int signal_number)
 
     std::array<void*, max_frames> frames {};
     const int count = backtrace(frames.data(), max_frames);
-    dprintf(file, "Signal %d. Back-trace of the crashed thread:\n", signal_number);
+    const int length =
+        std::snprintf(line.data(), line.size(), "Signal %d. Back-trace of the crashed thread:\n", signal_number);
+    if (length > 0) [[maybe_unused]]
+        const auto written = write(file, line.data(), static_cast<std::size_t>(length));
     backtrace_symbols_fd(frames.data(), count, file);
     close(file);
 

@@ -76,6 +76,7 @@ Model::Model(PluginProcessor& processor)
 {
     log_static("Plugin has " + juce::String(_param_registry->count_host_params()) + " host parameters.");
     AsyncCaller::get_instance();
+    _user_patch_save_dir.set(get_user_patch_save_dir());
     _undo_manager._on_new_transaction.connect(this, [this](const juce::String& name)
                                               { count_user_action(_session_stats, name); });
 }
@@ -190,15 +191,15 @@ bool Model::set_plugin_state_from_file(const juce::File& file, bool remember, st
     const bool loaded = _state->set_plugin_state_from_file(file, remember, false, get_locked_param_ids());
     request_reset();
 
-    juce::Timer::callAfterDelay(load_settle_ms,
-                                [this, alive = std::weak_ptr<bool> { _alive }]
-                                {
-                                    if (alive.expired())
-                                        return;
-                                    _loading = false;
-                                    _on_load_end.emit();
-                                });
+    _load_end.startTimer(load_settle_ms);
     return loaded;
+}
+
+void Model::LoadEnd::timerCallback()
+{
+    stopTimer();
+    _model._loading = false;
+    _model._on_load_end.emit();
 }
 
 void Model::load_init_patch()

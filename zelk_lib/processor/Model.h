@@ -6,6 +6,7 @@
 #include "zelk_lib/params/ISectionModel.h"
 #include "zelk_lib/params/ParamDescription.h"
 #include "zelk_lib/params/ParamLocks.h"
+#include "zelk_lib/presets/PresetLibrary.h"
 #include "zelk_lib/state/UserStats.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -107,10 +108,14 @@ public:
     /// Loads the init patch of the settings, or else the factory's.
     void load_init_patch();
 
+    [[nodiscard]] std::shared_ptr<PresetBrowser> get_preset_browser() const { return _preset_library.browser; }
+    [[nodiscard]] std::shared_ptr<PresetCollectionGroup> get_collections() const { return _preset_library.collections; }
+    [[nodiscard]] std::shared_ptr<TagGroups> get_tag_groups() const { return _preset_library.tag_groups; }
+
     /// Takes the host's chunk; the sound then belongs to no preset file.
     void set_state_from_host_chunk(const void* data, int size);
 
-    /// True from the start of a preset load until 200 ms after it.
+    /// True from the start of a preset load until 200 ms after the last one.
     [[nodiscard]] bool is_loading() const noexcept { return _loading.load(); }
 
     /// Any thread. The audio thread resets the model before its next chunk.
@@ -139,6 +144,10 @@ protected:
     /// Registers the product's part of the state. Call it once, from the product's constructor.
     void set_plugin_state(std::shared_ptr<PluginStateBase> plugin_state);
 
+    /// Call it once, from the product's constructor. The library stops watching its folders once the model is
+    /// shutting down, and goes first when the model is destroyed.
+    void set_preset_library(PresetLibrary library) { _preset_library = std::move(library); }
+
     PluginProcessor& _processor;
     const int _block_size;
     const int _voice_count;
@@ -150,10 +159,21 @@ protected:
 private:
     void _store_save_time();
 
+    /// Ends the time of a load. A timer of the model's own, so that none outlives it, nor the library.
+    class LoadEnd final : public juce::Timer
+    {
+    public:
+        explicit LoadEnd(Model& model) : _model { model } {}
+        void timerCallback() override;
+
+    private:
+        Model& _model;
+    };
+
     UserStats _session_stats;
     std::atomic<bool> _loading { false };
     std::atomic<bool> _shutting_down { false };
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LoadEnd _load_end { *this };
 
     ZelkUndoManager& _undo_manager;
     std::unique_ptr<StereoBlock> _output;
@@ -170,5 +190,6 @@ private:
     std::shared_ptr<PluginStateBase> _plugin_state;
     juce::PropertiesFile _last_saved;
     FileProperty _user_patch_save_dir;
+    PresetLibrary _preset_library;
 };
 } // namespace zelk

@@ -87,8 +87,7 @@ PluginProcessor::PluginProcessor()
 
 PluginProcessor::~PluginProcessor()
 {
-    if (!lock.has_value())
-        lock.emplace();
+    _hold_message_thread();
     unlink_all();
     stopTimer();
     release_model();
@@ -105,10 +104,15 @@ void PluginProcessor::set_model(std::shared_ptr<Model> model)
     lock.reset();
 }
 
-void PluginProcessor::release_model()
+void PluginProcessor::_hold_message_thread()
 {
     if (!lock.has_value())
         lock.emplace();
+}
+
+void PluginProcessor::release_model()
+{
+    _hold_message_thread();
     if (_model == nullptr)
         return;
     _model->set_shutting_down();
@@ -134,8 +138,6 @@ void PluginProcessor::prepareToPlay(double sample_rate, int max_samples_per_bloc
 {
     log("prepareToPlay: sample_rate=" + juce::String(sample_rate)
         + "max_samples_per_block=" + juce::String(max_samples_per_block));
-    _max_samples_per_block = max_samples_per_block;
-    _sample_rate = sample_rate;
     if (_model != nullptr)
         _model->prepare(sample_rate);
     _prepared = true;

@@ -120,6 +120,7 @@ protected:
 
 private:
     static BusesProperties stereo_buses();
+    void _hold_message_thread();
     void _report_latency();
     void _report_latency_to_host_on_mt();
     void _process_chunks(juce::AudioBuffer<float>& buffer, bool model_runs);
@@ -128,8 +129,6 @@ private:
     juce::SharedResourcePointer<CrashDumpWriter> _crash_dump_writer;
     std::unique_ptr<juce::PropertiesFile> _settings;
     std::unique_ptr<ZelkUndoManager> _undo_manager;
-    double _sample_rate = -1.0;
-    int _max_samples_per_block = -1;
     std::shared_ptr<Playhead> _playhead;
     std::unique_ptr<UserMessage> _user_message;
     std::unique_ptr<juce::AudioParameterBool> _bypass;
