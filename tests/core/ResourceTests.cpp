@@ -23,15 +23,15 @@ TEST(Resources, AreFoundOnlyByTheirExactName)
 TEST(Resources, TheProductCarriesEveryFileThatItNames)
 {
     for (const auto* name : {
-             "Colours_zelkclr", "CMakeLists_txt",  "Exo2Regular_ttf", "Exo2Medium_ttf",       "Exo2Bold_ttf",
-             "planet_png",      "plugin_logo_png", "vusk_logo_png",   "zelk_logo_png",        "panic_png",
-             "random_png",      "sputnik_png",     "sputnik_off_png", "new_name_png",         "burger_png",
-             "Save_As_png",     "prev_png",        "next_png",        "fav_on_svg",           "fav_off_svg",
-             "circle_svg",      "back_svg",        "burger_menu_svg", "burger_menu_2_svg",    "flip_svg",
-             "flop_svg",        "link_svg",        "lock_open_svg",   "lock_close_svg",       "next_svg",
-             "plus_svg",        "power_svg",       "power2_svg",      "reverb_svg",           "search_svg",
-             "tri_down_svg",    "tri_fwd_svg",     "update_svg",      "DefaultWavetable_wav", "wn_short_wav",
-             "wn_short_wav2",
+             "Colours_zelkclr", "CMakeLists_txt",   "Exo2Regular_ttf", "Exo2Medium_ttf",       "Exo2Bold_ttf",
+             "planet_png",      "plugin_logo_png",  "vusk_logo_png",   "zelk_logo_png",        "panic_png",
+             "random_png",      "sputnik_png",      "sputnik_off_png", "new_name_png",         "burger_png",
+             "Save_As_png",     "prev_png",         "next_png",        "fav_on_svg",           "fav_off_svg",
+             "circle_svg",      "back_svg",         "burger_menu_svg", "burger_menu_2_svg",    "flip_svg",
+             "flop_svg",        "link_svg",         "lock_open_svg",   "lock_close_svg",       "next_svg",
+             "plus_svg",        "power_svg",        "power2_svg",      "reverb_svg",           "search_svg",
+             "tri_down_svg",    "tri_fwd_svg",      "update_svg",      "DefaultWavetable_wav", "wn_short_wav",
+             "wn_short_wav2",   "name_phrases_txt",
          })
     {
         int size = 0;

@@ -205,13 +205,41 @@ TEST(ValueTreeParameter, ADepthWithoutAUsableValueStartsAtZero)
     }
 }
 
+TEST(ParamTable, AChoiceStartsAtTheBuildersDefaultAsAShareOfTheBuildersMaximum)
+{
+    struct Case
+    {
+        ParamBuilder builder;
+        float default01;
+    };
+    const Case cases[] = {
+        { param("mode").choices({ "A", "B", "C" }), 0.0f },
+        { param("mode").choices({ "A", "B", "C" }).default01(0.5f), 0.0f },
+        { param("mode").choices({ "A", "B", "C" }).default01(1.0f), 0.5f },
+        { param("mode").choices({ "A", "B", "C" }).range(0.0f, 2.0f).default01(1.0f), 1.0f },
+        { param("mode").choices({ "A", "B", "C", "D", "E" }).range(0.0f, 4.0f).default01(0.5f), 0.5f },
+        { param("mode").choices({ "A", "B" }).range(0.0f, 9.0f).default01(1.0f), 1.0f },
+    };
+    for (const auto& [builder, default01] : cases)
+    {
+        ParamTable table;
+        builder.add(table);
+        const auto& description = table.at("mode");
+        EXPECT_EQ(description.range.end, static_cast<float>(description.choices.size() - 1));
+        EXPECT_EQ(description.default01, default01) << description.choices.joinIntoString(",");
+    }
+}
+
 TEST(PluginParam, EveryChoiceCanBeReachedHoweverManyThereAre)
 {
     juce::StringArray names { "0" };
     while (names.size() < 64)
     {
         names.add(juce::String { names.size() });
-        const test::ParamRig rig { param("mode").choices(names).default01(1.0f), param("dial") };
+        const test::ParamRig rig {
+            param("mode").choices(names).range(0.0f, static_cast<float>(names.size() - 1)).default01(1.0f),
+            param("dial")
+        };
         const auto mode = rig.param("mode");
 
         for (const auto& name : names)

@@ -71,6 +71,19 @@ TEST(TreeReader, ReadsEveryKindOfValueAndTheSameBytesAreWrittenBack)
     EXPECT_EQ(to_state_bytes(tree), juce::MemoryBlock(every_kind.data(), every_kind.size()));
 }
 
+TEST(TreeReader, ALengthTakesAsFewBytesAsItNeeds)
+{
+    // 299 bytes of a block and its marker: 300, which is 0x012c.
+    const auto bytes = "R\0\x01\x01"
+                       "block\0\x02\x2c\x01\x08"s
+                       + std::string(299, 'x') + "\0"s;
+    const auto tree = read(bytes);
+
+    ASSERT_NE(tree["block"].getBinaryData(), nullptr);
+    EXPECT_EQ(tree["block"].getBinaryData()->getSize(), 299u);
+    EXPECT_EQ(to_state_bytes(tree), juce::MemoryBlock(bytes.data(), bytes.size()));
+}
+
 TEST(TreeReader, RefusesAStreamThatIsCutShortAnywhere)
 {
     for (std::size_t size = 0; size < every_kind.size(); ++size)
@@ -168,6 +181,7 @@ TEST(StateFiles, RootPropertiesAreReadAllOrNoneFromTheStartOfTheFile)
     EXPECT_EQ(static_cast<double>(properties.at("half")), 0.5);
 
     EXPECT_TRUE(read_state_file_properties(file_with(every_kind), { "half", "absent" }).empty());
+    EXPECT_TRUE(read_state_file_properties(file_with(every_kind), { "half", "half" }).empty());
     EXPECT_TRUE(read_state_file_properties(file_with("R\0\x04\xff\xff\xff\x7f"s), { "half" }).empty());
 
     const auto file = test::scratch_folder().getChildFile("new/folder/large");

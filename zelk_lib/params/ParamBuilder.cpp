@@ -12,8 +12,11 @@ ParamDescription in_choice_form(ParamDescription description)
     jassert(description.choices.size() >= 2);
     const auto last_index = static_cast<float>(std::max(description.choices.size() - 1, 1));
 
+    // The default index is the builder's default as a share of the builder's own maximum, which is 1 unless it was
+    // given a range; an index beyond the last choice stands for the last.
+    const auto index = std::trunc(description.default01 * description.range.end);
     description.range = { 0.0f, last_index };
-    description.default01 = std::trunc(description.default01 * last_index) / last_index;
+    description.default01 = std::clamp(index / last_index, 0.0f, 1.0f);
     description.decimals = -1;
     description.unit_label.clear();
     return description;

@@ -6,6 +6,7 @@
 #include "zelk_lib/state/TreeReader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelk
 {
@@ -105,6 +106,11 @@ std::map<juce::String, juce::var> read_state_file_properties(const juce::File& f
 
         properties[name] = root[juce::Identifier(name)];
     }
+
+    // A name asked for twice is one entry short.
+    if (std::cmp_not_equal(properties.size(), names.size()))
+        return {};
+
     return properties;
 }
 } // namespace zelk

@@ -13,6 +13,19 @@
 
 namespace zelk
 {
+namespace
+{
+juce::StringArray param_ids_of(const juce::ValueTree& root)
+{
+    juce::StringArray ids;
+    for (const auto& child : root)
+        if (child.hasType(StateIds::PARAM))
+            ids.add(child[StateIds::id].toString());
+
+    return ids;
+}
+} // namespace
+
 TheState::TheState(const Host& host, std::shared_ptr<LockWithCounter> lock,
                    juce::AudioProcessorValueTreeState& param_state, ZelkUndoManager& undo_manager)
     : Logging { host.instance_id },
@@ -22,9 +35,12 @@ TheState::TheState(const Host& host, std::shared_ptr<LockWithCounter> lock,
       _undo_manager { undo_manager },
       _is_pluginval { platform::host_is_pluginval() },
       _tree { create_tree_with_object_id(StateIds::PARTS) },
-      _default_state { StateIds::DEFAULT_STATE }
+      _default_state { StateIds::DEFAULT_STATE },
+      _root_type { param_state.state.getType() },
+      _param_ids { param_ids_of(param_state.state) }
 {
     _tree.setProperty(StateIds::dirty, false, nullptr);
+    _parts_copy = _tree.createCopy();
     _param_state.state.appendChild(_tree, nullptr);
     _param_state.state.addListener(this);
 }
@@ -123,20 +139,37 @@ juce::ValueTree TheState::copy_state()
 {
     // A flush writes to the tree and the undo history and emits signals, none of which a host's thread may do.
     // So the values in the copy are taken from the parameters themselves.
-    if (on_message_thread())
+    const bool on_tree_thread = on_message_thread();
+    if (on_tree_thread)
         _flush_params();
 
-    const std::scoped_lock lock(*_lock);
-    juce::ValueTree copy(_param_state.state.getType());
-    copy.copyPropertiesFrom(_param_state.state, nullptr);
+    juce::ValueTree copy(_root_type);
+    for (const auto& id : _param_ids)
+        if (const auto* value = _param_state.getRawParameterValue(id))
+            copy.appendChild(make_param_tree(id, *value), nullptr);
 
-    for (const auto& child : _param_state.state)
-    {
-        const auto id = child[StateIds::id].toString();
-        const auto* value = child.hasType(StateIds::PARAM) ? _param_state.getRawParameterValue(id) : nullptr;
-        copy.appendChild(value != nullptr ? make_param_tree(id, *value) : child.createCopy(), nullptr);
-    }
+    const std::scoped_lock lock(*_lock);
+    copy.appendChild(on_tree_thread ? _tree.createCopy() : _parts_copy.createCopy(), nullptr);
     return copy;
+}
+
+bool TheState::_is_in_parts(const juce::ValueTree& tree) const
+{
+    return tree == _tree || tree.isAChildOf(_tree);
+}
+
+void TheState::_parts_changed()
+{
+    // A load changes the parts node by node; it renews the copy once, before it lets go of the state lock.
+    if (!_applying_state)
+        _renew_parts_copy();
+}
+
+void TheState::_renew_parts_copy()
+{
+    auto copy = _tree.createCopy();
+    const std::scoped_lock lock(*_lock);
+    _parts_copy = std::move(copy);
 }
 
 void TheState::_flush_params()
@@ -153,6 +186,9 @@ TheState::Part* TheState::_find_part(const juce::ValueTree& node) const
 
 void TheState::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Identifier& property)
 {
+    if (_is_in_parts(tree))
+        _parts_changed();
+
     if (tree.getParent() == _tree)
         _notify_listeners_of(tree, [&](Listener& listener) { listener.on_property_changed(tree, property); });
 
@@ -173,6 +209,9 @@ void TheState::valueTreePropertyChanged(juce::ValueTree& tree, const juce::Ident
 
 void TheState::valueTreeChildAdded(juce::ValueTree& parent, juce::ValueTree& child)
 {
+    if (_is_in_parts(parent))
+        _parts_changed();
+
     if (parent == _tree)
         return;
 
@@ -184,6 +223,9 @@ void TheState::valueTreeChildAdded(juce::ValueTree& parent, juce::ValueTree& chi
 
 void TheState::valueTreeChildRemoved(juce::ValueTree& parent, juce::ValueTree& child, int index)
 {
+    if (_is_in_parts(parent))
+        _parts_changed();
+
     _on_tree_child_removed.emit(child);
     _notify_listeners_of(parent, [&](Listener& listener) { listener.on_child_removed(parent, child, index); });
     _mark_changed();
@@ -192,6 +234,9 @@ void TheState::valueTreeChildRemoved(juce::ValueTree& parent, juce::ValueTree& c
 
 void TheState::valueTreeChildOrderChanged(juce::ValueTree& parent, int old_index, int new_index)
 {
+    if (_is_in_parts(parent))
+        _parts_changed();
+
     _mark_changed();
     _notify_listeners_of(parent,
                          [&](Listener& listener) { listener.on_child_order_changed(parent, old_index, new_index); });

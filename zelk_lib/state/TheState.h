@@ -28,6 +28,10 @@ class ZelkUndoManager;
 ///
 /// Message thread only, except for the operations that say otherwise. The framework calls the state while it holds
 /// a lock of its own, so the parameter values are never flushed into the tree under the state lock.
+///
+/// The tree is changed on the message thread, undo and redo included, without the state lock. A host's thread that
+/// stores the state therefore never reads the tree: it takes the values from the parameters and the parts from a
+/// copy that the message thread renews under the state lock after every change below "PARTS".
 class TheState final : public Receiver, public Logging, private juce::ValueTree::Listener, private juce::Timer
 {
 public:
@@ -143,6 +147,9 @@ private:
     static bool _listener_wants_tree(const Listener& listener, const juce::ValueTree& tree);
     void _notify_changed_callback(bool whole_state = false) const;
     void _mark_changed();
+    [[nodiscard]] bool _is_in_parts(const juce::ValueTree& tree) const;
+    void _parts_changed();
+    void _renew_parts_copy();
     void _flush_params();
     [[nodiscard]] Part* _find_part(const juce::ValueTree& node) const;
 
@@ -180,7 +187,10 @@ private:
     const bool _is_pluginval;
 
     juce::ValueTree _tree;          ///< The "PARTS" node.
+    juce::ValueTree _parts_copy;    ///< Of "PARTS", never changed but replaced, under the state lock.
     juce::ValueTree _default_state; ///< A pristine copy of every part's node.
+    const juce::Identifier _root_type;
+    const juce::StringArray _param_ids; ///< Of the root's "PARAM" children, in their order, which never changes.
     std::vector<Listener*> _listeners;
     std::map<juce::String, Part*> _parts;
 

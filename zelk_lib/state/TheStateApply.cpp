@@ -83,6 +83,7 @@ void TheState::_apply(juce::ValueTree tree, const juce::String& transaction_name
     _load_timing.duration_ms = _load_timing.end_ms - _load_timing.start_ms;
     _on_after_set_state.emit();
     _applying_state = false;
+    _renew_parts_copy();
 }
 
 juce::ValueTree TheState::_prepare_loaded_tree(juce::ValueTree tree)
@@ -110,6 +111,7 @@ juce::ValueTree TheState::_prepare_loaded_tree(juce::ValueTree tree)
 bool TheState::_take_over(const juce::ValueTree& tree, const juce::StringArray& ids_to_skip, bool mark_dirty)
 {
     const std::scoped_lock lock(*_lock);
+    const juce::ScopeGuard renew_parts_copy { [this] { _renew_parts_copy(); } };
 
     log("before copying new state");
     set_dirty(mark_dirty);

@@ -146,18 +146,26 @@ void TheState::_enforce_eternal_object_ids(const juce::ValueTree& tree)
 
 void TheState::_align_params_with_registry(juce::ValueTree& tree) const
 {
-    for (int i = tree.getNumChildren(); --i >= 0;)
+    // Of several children with one id, the last is the one that counts, and the one that goes when the id is foreign.
+    std::map<juce::String, juce::ValueTree> params;
+    juce::StringArray foreign_ids;
+
+    for (const auto& child : children_of_type(tree, StateIds::PARAM))
     {
-        const auto child = tree.getChild(i);
-        if (child.hasType(StateIds::PARAM) && _param_state.getParameter(child[StateIds::id].toString()) == nullptr)
-            tree.removeChild(i, nullptr);
+        const auto id = child[StateIds::id].toString();
+        params[id] = child;
+        if (_param_state.getParameter(id) == nullptr)
+            foreign_ids.add(id);
     }
+
+    for (const auto& id : foreign_ids)
+        tree.removeChild(params[id], nullptr);
 
     for (const auto& running : children_of_type(_param_state.state, StateIds::PARAM))
     {
         const auto id = running[StateIds::id].toString();
         const auto* param = _param_state.getParameter(id);
-        if (param != nullptr && !find_param_tree(tree, id).isValid())
+        if (param != nullptr && !params.contains(id))
             tree.addChild(make_param_tree(id, param->convertFrom0to1(param->getDefaultValue())), 0, nullptr);
     }
 }

@@ -1,0 +1,112 @@
+#include "tests/support/LogCapture.h"
+#include "tests/support/Messages.h"
+#include "tests/support/PresetFiles.h"
+#include "tests/support/Sandbox.h"
+#include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/presets/AllPresets.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk
+{
+namespace
+{
+juce::File user(const juce::String& path)
+{
+    return PluginSpec::get_user_presets_folder().getChildFile(path);
+}
+
+/// The names of the list, in order.
+juce::StringArray names(const AllPresets& all)
+{
+    juce::StringArray result;
+    for (const auto& preset : all.get_presets())
+        result.add(preset.info->name);
+    return result;
+}
+
+struct Counter : Receiver
+{
+    explicit Counter(Signal<>& signal)
+    {
+        signal.connect(this, [this] { ++count; });
+    }
+    ~Counter() override { unlink_all(); }
+
+    int count = 0;
+};
+} // namespace
+
+TEST(AllPresets, ListsEveryValidPresetOfTheRootsInRootOrder)
+{
+    test::write_preset(PluginSpec::get_packs_folder().getChildFile("Drums.VuskPack/kick.vusk"));
+    test::write_preset(PluginSpec::get_factory_presets_folder().getChildFile("Warm.vusk"));
+    test::write_preset(user("Bass/low.vusk"));
+    test::write_preset(user(".hidden.vusk"));
+    test::write_preset(user("notes.txt"));
+    user("folder.vusk").createDirectory();
+    user("corrupt.vusk").replaceWithText("not a state");
+
+    const test::LogCapture log;
+    const AllPresets all(nullptr, std::nullopt);
+    EXPECT_EQ(names(all), (juce::StringArray { "LOW", "WARM", "KICK" }));
+    EXPECT_EQ(log.count("File has invalid format: " + user("corrupt.vusk").getFullPathName()), 1);
+}
+
+TEST(AllPresets, EachFileIsListedOnceWhicheverEventReportsIt)
+{
+    test::write_preset(user("a.vusk"));
+    AllPresets all(nullptr, std::nullopt);
+    const Counter changes(all._on_change);
+
+    // Copied in while the list was made: listed by the scan, then announced.
+    all._on_file_added(user("a.vusk"));
+    EXPECT_EQ(names(all), (juce::StringArray { "A" }));
+
+    // Seen half-copied, complete at the next look.
+    user("b.vusk").replaceWithText("half");
+    all._on_file_added(user("b.vusk"));
+    EXPECT_EQ(names(all), (juce::StringArray { "A" }));
+    test::write_preset(user("b.vusk"), test::PresetMetadata { "ann", "", {} });
+    all._on_file_changed(user("b.vusk"));
+    EXPECT_EQ(names(all), (juce::StringArray { "A", "B" }));
+    EXPECT_EQ(all.get_presets()[1].info->author, "ANN");
+
+    // A record keeps its place; garbage keeps the old one.
+    test::write_preset(user("a.vusk"), test::PresetMetadata { "bob", "", {} });
+    all._on_file_changed(user("a.vusk"));
+    EXPECT_EQ(all.get_presets()[0].info->author, "BOB");
+    user("b.vusk").replaceWithText("garbage");
+    all._on_file_changed(user("b.vusk"));
+    EXPECT_EQ(all.get_presets()[1].info->author, "ANN");
+
+    user("text.txt").replaceWithText("text");
+    all._on_file_added(user("text.txt"));
+    all._on_file_removed(user("unknown.vusk"));
+    EXPECT_EQ(changes.count, 3);
+
+    all._on_file_removed(user("a.vusk"));
+    EXPECT_EQ(names(all), (juce::StringArray { "B" }));
+    all.remove_preset(user("b.vusk"));
+    EXPECT_TRUE(all.get_presets().isEmpty());
+    EXPECT_EQ(changes.count, 5);
+}
+
+TEST(AllPresets, FollowsTheFoldersUntilStopped)
+{
+    std::atomic<bool> stop { false };
+    ASSERT_TRUE(user("").isDirectory());
+    AllPresets all(&stop, std::chrono::milliseconds(10));
+    const Counter changes(all._on_change);
+
+    test::write_preset(user("Sub/new.vusk"));
+    ASSERT_TRUE(test::pump_until([&] { return names(all) == juce::StringArray { "NEW" }; }));
+    EXPECT_EQ(changes.count, 1);
+
+    ASSERT_TRUE(user("Sub/new.vusk").deleteFile());
+    ASSERT_TRUE(test::pump_until([&] { return all.get_presets().isEmpty(); }));
+    EXPECT_EQ(changes.count, 2);
+
+    stop = true;
+}
+} // namespace zelk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <utility>
+
+namespace zelk
+{
+/// Root keys with the full paths of their folders, in this order: "USER", "FACTORY", "PACKS".
+using PresetRoots = juce::Array<std::pair<juce::String, juce::String>>;
+
+/// The roots, asked anew of the product's folders (which creates any that is missing) once a second at most, so that
+/// classifying a whole library touches the disk only a few times. Any thread.
+[[nodiscard]] PresetRoots get_preset_root_folders();
+
+/// The path in capitals, as `platform::to_upper_case` gives it, but quickly for a path that is mostly ASCII: a library
+/// of ten thousand presets below a user folder whose name holds an umlaut converts each of their paths.
+[[nodiscard]] juce::String path_key(const juce::String& path);
+
+/// Whether `path` begins with `prefix`, ignoring case. Fast when the letter case agrees, as it nearly always does.
+[[nodiscard]] bool starts_with_ignoring_case(const juce::String& path, const juce::String& prefix);
+
+/// The root that holds the file at any depth, or nothing.
+[[nodiscard]] const std::pair<juce::String, juce::String>* find_root(const PresetRoots& roots, const juce::File& file);
+} // namespace zelk
