@@ -2,6 +2,8 @@
 
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
+#include "zelk_lib/params/ParamRegistry.h"
+#include "zelk_lib/params/SectionHelper.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -10,14 +12,48 @@
 #include "zelk_lib/ui/widgets/TextLabel.h"
 #include "zelk_lib/ui/widgets/TextToggleButton.h"
 #include "zelk_lib/ui/widgets/UserMessageWidget.h"
+#include "zelk_lib/uix/UixParamOps.h"
 
 namespace zelk
 {
-UixBase::UixBase(PluginUi* editor, Model* the_model) : ui(editor), model(the_model) {}
+namespace
+{
+/// The parameter operations of a connector, in the kit that the connector looks its widgets up in.
+class ConnectorParamOps : public UixParamOps
+{
+public:
+    ConnectorParamOps(UixBase& connector, PluginUi& editor, Model& model, SectionHelper& sections)
+        : UixParamOps(editor, *model.get_param_registry(), editor.get_undo_manager(), &sections),
+          _connector(connector)
+    {
+    }
+
+    UiKit& get_uikit() override { return *_connector.get_uikit(); }
+
+private:
+    UixBase& _connector;
+};
+} // namespace
+
+UixBase::UixBase(PluginUi* editor, Model* the_model) : ui(editor), model(the_model)
+{
+    if (ui == nullptr || model == nullptr)
+        return;
+
+    // No name prompt: the section presets of this library are saved under names that a caller gives.
+    auto& registry = *model->get_param_registry();
+    section_presets =
+        std::make_unique<SectionHelper>(SectionModel { *model->get_state(), registry, ui->get_undo_manager(), *model,
+                                                       &model->_on_load_begin, &model->_on_load_end },
+                                        nullptr, registry.get_sections(), juce::StringArray());
+    params = std::make_unique<ConnectorParamOps>(*this, *ui, *model, *section_presets);
+}
 
 UixBase::~UixBase()
 {
     unlink_all();
+    params.reset();
+    section_presets.reset();
     _chooser.reset();
 }
 

@@ -11,7 +11,9 @@ namespace zelk
 {
 class ComponentObserver;
 class Model;
+class SectionHelper;
 class TheState;
+class UixParamOps;
 
 /// The base of every connector: typed widget lookup with one uniform report, widget setters, mouse wiring, menus,
 /// logging, and the preset file actions that menus, buttons and dialogs share. A missing widget is reported in the
@@ -113,6 +115,11 @@ public:
 
     PluginUi* ui;
     Model* model;
+
+    /// The section presets of the sound, and the operations on parameters by id that reach them. Both are null for
+    /// a connector without an editor or a model.
+    std::unique_ptr<SectionHelper> section_presets;
+    std::unique_ptr<UixParamOps> params;
 
 private:
     [[nodiscard]] int _index_of_current(const juce::Array<juce::File>& list) const;

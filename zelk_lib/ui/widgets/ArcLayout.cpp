@@ -56,7 +56,8 @@ void ArcLayout::resized()
         const auto height = std::trunc(_scale * static_cast<float>(getHeight()));
         const auto centre = _point_on_arc((used_weight + weight / 2.0f) / total_weight);
 
-        child->setBounds(juce::Rectangle(width, height).withCentre(centre).toType<int>());
+        child->setBounds(static_cast<int>(centre.x - width / 2.0f), static_cast<int>(centre.y - height / 2.0f),
+                         static_cast<int>(width), static_cast<int>(height));
         used_weight += weight;
         free_width -= share;
     }

@@ -15,6 +15,13 @@ ModSrcValueWidget::ModSrcValueWidget(EditorContext& editor, std::shared_ptr<cons
     start_timer(animation_period_ms);
 }
 
+void ModSrcValueWidget::set_source(std::shared_ptr<const IModSrc> source)
+{
+    _source = std::move(source);
+    _has_reading = false;
+    repaint();
+}
+
 void ModSrcValueWidget::on_params_applied()
 {
     _style.apply(_style_id, *this);

@@ -16,6 +16,9 @@ public:
     /// Without a source it shows nothing.
     explicit ModSrcValueWidget(EditorContext& editor, std::shared_ptr<const IModSrc> source = nullptr);
 
+    /// The layout text makes the widget without a source; its owner hands one over here, or none.
+    void set_source(std::shared_ptr<const IModSrc> source);
+
     void on_params_applied() override;
     void on_timer() override;
     void paint(juce::Graphics& g) override;

@@ -16,11 +16,11 @@ struct ColourDotStyle : NamedStyle<ColourDotStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("ring_thick", ring_thick);
         params.add_float_param("min_r", min_r);
         params.add_float_param("alpha0", alpha0);
         params.add_float_param("alpha1", alpha1);
+        GlyphStyle::add_params(params);
     }
 
 private:

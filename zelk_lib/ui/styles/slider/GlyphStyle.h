@@ -9,7 +9,7 @@ namespace zelk
 /// fractions of its side.
 struct GlyphStyle : ISliderStyle
 {
-    NamedColour back { "invisible" };
+    NamedColour back { "invisible" }; ///< registered after the parameters of the glyph
 
     void add_params(LayoutParams& params) override { params.add_colour_param("back", back); }
 

@@ -14,9 +14,9 @@ struct MoireLinesStyle : NamedStyle<MoireLinesStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("n_lines", n_lines);
         params.add_float_param("line_thick", line_thick);
+        GlyphStyle::add_params(params);
     }
 
 private:

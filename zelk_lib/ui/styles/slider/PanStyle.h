@@ -15,10 +15,10 @@ struct PanStyle : NamedStyle<PanStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("line_thick", line_thick);
         params.add_float_param("radius", radius);
         params.add_float_param("dist", dist);
+        GlyphStyle::add_params(params);
     }
 
 private:

@@ -21,6 +21,7 @@ struct PellorSliderStyle : NamedStyle<PellorSliderStyle, ISliderStyle>
 
     struct Layer
     {
+        juce::String letter; ///< in the names of its parameters
         juce::String file;
         CachedBinaryImage picture;
         Sweep degrees;
@@ -30,6 +31,12 @@ struct PellorSliderStyle : NamedStyle<PellorSliderStyle, ISliderStyle>
     };
 
     static constexpr float reference_height = 200.0f;
+
+    PellorSliderStyle()
+    {
+        a.letter = "a";
+        b.letter = "b";
+    }
 
     Layer a, b;
     NamedColour non_bar_clr { "shade4" };
@@ -42,8 +49,19 @@ struct PellorSliderStyle : NamedStyle<PellorSliderStyle, ISliderStyle>
 
     void add_params(LayoutParams& params) override
     {
-        _add_layer_params(params, a, "a");
-        _add_layer_params(params, b, "b");
+        // Each setting for both pictures before the next: "R_a0", "R_a1", "R_b0", "R_b1", "TX_a0", ...
+        const std::pair<const char*, Sweep Layer::*> sweeps[] = {
+            { "R_", &Layer::degrees },  { "TX_", &Layer::shift_x }, { "TY_", &Layer::shift_y },
+            { "SX_", &Layer::scale_x }, { "SY_", &Layer::scale_y }, { "AL_", &Layer::opacity },
+        };
+        for (const auto& [group, sweep] : sweeps)
+            for (auto* layer : { &a, &b })
+            {
+                params.add_float_param(group + layer->letter + "0", (layer->*sweep).from);
+                params.add_float_param(group + layer->letter + "1", (layer->*sweep).to);
+            }
+        for (auto* layer : { &a, &b })
+            params.add_string_param("file_" + layer->letter, layer->file);
         params.add_colour_param("non_bar_clr", non_bar_clr);
         params.add_colour_param("img_back_clr", img_back_clr);
         params.add_colour_param("orb_clr", orb_clr);
@@ -95,20 +113,6 @@ struct PellorSliderStyle : NamedStyle<PellorSliderStyle, ISliderStyle>
     }
 
 private:
-    static void _add_layer_params(LayoutParams& params, Layer& layer, const juce::String& letter)
-    {
-        const std::pair<const char*, Sweep&> sweeps[] = {
-            { "R_", layer.degrees },  { "TX_", layer.shift_x }, { "TY_", layer.shift_y },
-            { "SX_", layer.scale_x }, { "SY_", layer.scale_y }, { "AL_", layer.opacity },
-        };
-        for (const auto& [group, sweep] : sweeps)
-        {
-            params.add_float_param(group + letter + "0", sweep.from);
-            params.add_float_param(group + letter + "1", sweep.to);
-        }
-        params.add_string_param("file_" + letter, layer.file);
-    }
-
     [[nodiscard]] Box _slice_at(float value, float height) const
     {
         return area.withHeight(height).translated(0.0f, (1.0f - value) * (area.getHeight() - height));

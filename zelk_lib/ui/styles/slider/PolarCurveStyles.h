@@ -36,12 +36,12 @@ struct RoseStyle : NamedStyle<RoseStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("n_points", n_points);
         params.add_float_param("line_thick", line_thick);
         params.add_float_param("max_phi", max_phi);
         params.add_float_param("min_fact", min_fact);
         params.add_float_param("max_fact", max_fact);
+        GlyphStyle::add_params(params);
     }
 
 private:
@@ -78,10 +78,10 @@ struct SpiralStyle : NamedStyle<SpiralStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("n_circles", n_circles);
         params.add_float_param("n_points", n_points);
         params.add_float_param("line_thick", line_thick);
+        GlyphStyle::add_params(params);
     }
 
 private:

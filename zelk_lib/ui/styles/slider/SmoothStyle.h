@@ -13,8 +13,8 @@ struct SmoothStyle : NamedStyle<SmoothStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("thick", thick);
+        GlyphStyle::add_params(params);
     }
 
 private:

@@ -14,9 +14,9 @@ struct SpreadStyle : NamedStyle<SpreadStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("line_thick", line_thick);
         params.add_float_param("radius", radius);
+        GlyphStyle::add_params(params);
     }
 
 private:

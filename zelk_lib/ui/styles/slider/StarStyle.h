@@ -13,8 +13,8 @@ struct StarStyle : NamedStyle<StarStyle, GlyphStyle>
 
     void add_params(LayoutParams& params) override
     {
-        GlyphStyle::add_params(params);
         params.add_float_param("line_thick", line_thick);
+        GlyphStyle::add_params(params);
     }
 
 private:
