@@ -9,12 +9,6 @@
 #include <chrono>
 #include <ctime>
 
-namespace juce
-{
-// The public way to this needs modal loops compiled in, which the plug-in must not have.
-bool dispatchNextMessageOnSystemQueue(bool return_if_no_pending_messages);
-} // namespace juce
-
 /// What the editor costs the musician: the wait for its first frame, its share of a core while it only shows, a step
 /// of resizing, and the memory that opening and closing it leaves behind. At 800 pixels, with the software background.
 namespace zelk
@@ -46,14 +40,6 @@ double heap_bytes_in_use()
 {
     const auto info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-/// Delivers messages as a host's event loop does, sleeping while there are none, for this long.
-void run_message_loop(double seconds)
-{
-    const auto start = Clock::now();
-    while (seconds_since(start) < seconds)
-        juce::dispatchNextMessageOnSystemQueue(false);
 }
 
 /// Counts the frames that reach the editor's window: a see-through child in front of everything is painted last.
@@ -248,7 +234,7 @@ BENCHMARK(editor_resize_step)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 /// Budget: nothing left. Opening, painting and closing an editor 200 times, after a round that fills the caches of
 /// the process: "leaked_B" is the growth of the heap over all rounds, "late_leaked_B" over the last 100 alone, where
-/// a leak shows as half of it and noise does not grow.
+/// a leak shows as half of it and noise does not grow; "B/round" is what the last rounds left each.
 void editor_open_close_leak(benchmark::State& state)
 {
     constexpr int rounds = 200;
@@ -276,6 +262,7 @@ void editor_open_close_leak(benchmark::State& state)
         const double after = heap_bytes_in_use();
         state.counters["leaked_B"] = after - before;
         state.counters["late_leaked_B"] = after - middle;
+        state.counters["B/round"] = (after - middle) / (rounds - rounds / 2);
         state.counters["in_use_MiB"] = after / (1024.0 * 1024.0);
     }
 }
