@@ -76,6 +76,13 @@ bool pump_until(const std::function<bool()>& condition, int timeout_ms)
     return true;
 }
 
+void run_message_loop(double seconds)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + 1000.0 * seconds;
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        juce::dispatchNextMessageOnSystemQueue(false);
+}
+
 void run_on_worker(const std::function<void()>& function)
 {
     std::thread(function).join();
