@@ -33,6 +33,8 @@ struct Prompt : testing::Test
         window = show_name_alert(
             "BLOCK", "ENTER THE NAME:", initial, { 100, 50, 201, 101 },
             [this](const juce::String& name) { names.add(name); }, owner);
+        // Before any typing, as on screen.
+        test::pump_messages();
         return *window;
     }
 
@@ -40,7 +42,7 @@ struct Prompt : testing::Test
 
     void type(const juce::String& text)
     {
-        field().setHighlightedRegion({ 0, field().getTotalNumChars() });
+        field().selectAll();
         field().insertTextAtCaret(text);
     }
 
@@ -92,12 +94,28 @@ TEST_F(Prompt, TakesWhatANameMayHoldAndCleansIt)
     for (const auto& [typed, named] : cases)
     {
         names.clear();
-        open("");
+        open("PAD");
         type(typed);
         press_key(*window, juce::KeyPress::returnKey);
         test::pump_messages();
         EXPECT_EQ(names.joinIntoString(","), named) << typed;
     }
+}
+
+TEST_F(Prompt, ARenameTakesTheLettersAsTyped)
+{
+    juce::StringArray texts;
+    window = show_text_prompt(NamePrompt::for_rename("WARM"), { 0, 0, 100, 100 }, nullptr,
+                              [&](const juce::String& text) { texts.add(text); });
+    test::pump_messages();
+    auto& editor = *window->getTextEditor("PATCH_NAME");
+    EXPECT_EQ(editor.getText(), "WARM");
+    editor.selectAll();
+    editor.insertTextAtCaret("Soft/Pad");
+    EXPECT_EQ(editor.getText(), "SoftPad");
+    press_key(*window, juce::KeyPress::returnKey);
+    test::pump_messages();
+    EXPECT_EQ(texts.joinIntoString(","), "SoftPad");
 }
 
 TEST_F(Prompt, StandsCentredOnItsAreaAndSaysNothingOnceItsOwnerIsGone)

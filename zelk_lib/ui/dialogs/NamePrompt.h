@@ -37,6 +37,8 @@ struct NamePrompt
                                             "shade1",
                                             "preset_name_alert_editor",
                                             "shade4" };
+    static constexpr Colours rename_colours { "panel_back_clr", "shade6", "shade3", "panel_back_clr", "shade3",
+                                              "shade9",         "shade1", "shade8", "shade4" };
     static constexpr int max_length = 36;
     static constexpr const char* allowed_characters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _0123456789.+-";
@@ -48,6 +50,12 @@ struct NamePrompt
     Colours colours = name_colours;
     /// Typed letters turn upper case.
     bool upper_case = true;
+
+    /// The prompt for a preset's new name, which takes the letters as typed.
+    [[nodiscard]] static NamePrompt for_rename(const juce::String& current_name)
+    {
+        return { "CHANGE PATCH NAME", "ENTER NEW NAME:", current_name, "PATCH_NAME", rename_colours, false };
+    }
 };
 
 /// Shows the prompt centred on `area` (screen pixels). `on_text` gets the field's text when the user confirms.
