@@ -33,7 +33,7 @@ std::optional<juce::File> rename_target(const juce::File& preset, const juce::St
         return std::nullopt;
 
     const auto target = FileHelper::append_file_extension(*child, FileHelper::get_extension(preset));
-    if (platform::same_path(target, preset) || target.getParentDirectory() != preset.getParentDirectory())
+    if (platform::same_path(target, preset))
         return std::nullopt;
     return target;
 }

@@ -77,7 +77,6 @@ void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
         setVisible(true);
         master->addChildComponent(this, -1);
         setBounds(master->getLocalBounds());
-        toFront(false);
     }
 }
 
