@@ -1,0 +1,295 @@
+#include "plugin/ProductParams.h"
+#include "plugin/TheModel.h"
+#include "plugin/TheProcessor.h"
+#include "plugin/TheVornFx.h"
+#include "tests/reference/PlainChain.h"
+#include "tests/support/HeapWatch.h"
+#include "tests/support/Messages.h"
+#include "tests/support/Sandbox.h"
+#include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/state/TheState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+/// What the host pays for Vusk: per frame of audio at 48 kHz with every dial engaged, in blocks of 64 and 512 frames,
+/// held against the same chain on the plain engines and the framework's own reverb; and per instance.
+namespace zelk
+{
+namespace
+{
+using namespace test;
+
+constexpr double sample_rate = 48000.0;
+constexpr Dials engaged {
+    .glitt = 0.7f, .calm = 0.3f, .shine = 0.6f, .clouds = 0.7f, .size = 0.6f, .color_hz = 9000.0f
+};
+
+void engage(TheProcessor& processor)
+{
+    const std::pair<const char*, float> values[] = {
+        { ParamIds::glitt, engaged.glitt },
+        { ParamIds::calm, engaged.calm },
+        { ParamIds::shine, engaged.shine },
+        { ParamIds::clouds, engaged.clouds },
+        { ParamIds::size, engaged.size },
+        { ParamIds::color, engaged.color_hz },
+        { ParamIds::wet, 0.8f },
+    };
+    for (const auto& [id, value] : values)
+    {
+        auto& param = *processor.get_model()->get_params_state().getParameter(id);
+        param.setValueNotifyingHost(param.convertTo0to1(value));
+    }
+}
+
+juce::AudioBuffer<float> noise_block(int frames)
+{
+    juce::AudioBuffer<float> buffer { 2, frames };
+    juce::Random random { 3 };
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < frames; ++i)
+            buffer.setSample(channel, i, 0.5f * (2.0f * random.nextFloat() - 1.0f));
+    return buffer;
+}
+
+/// "frame" is the time per stereo frame.
+void report_per_frame(benchmark::State& state, int frames)
+{
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+/// `processBlock` as the host calls it; with automation, every parameter moves before every block.
+void process_block(benchmark::State& state, bool automated)
+{
+    const int frames = static_cast<int>(state.range(0));
+    TheProcessor processor;
+    engage(processor);
+    processor.prepareToPlay(sample_rate, frames);
+    const auto input = noise_block(frames);
+    juce::AudioBuffer<float> buffer { 2, frames };
+    juce::MidiBuffer midi;
+    const auto params = processor.getParameters();
+
+    // Past the start, where the grain buffers fill and the reverb builds up.
+    for (int i = 0; i < 48000 / frames; ++i)
+    {
+        buffer.makeCopyOf(input, true);
+        processor.processBlock(buffer, midi);
+    }
+
+    int block = 0;
+    for (auto _ : state)
+    {
+        if (automated)
+        {
+            ++block;
+            for (int i = 0; i < params.size(); ++i)
+                params[i]->setValue(0.2f + 0.6f * static_cast<float>((block + 5 * i) % 64) / 64.0f);
+        }
+        buffer.makeCopyOf(input, true);
+        processor.processBlock(buffer, midi);
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+    }
+    report_per_frame(state, frames);
+}
+
+void vusk_process_block(benchmark::State& state)
+{
+    process_block(state, false);
+}
+BENCHMARK(vusk_process_block)->Arg(64)->Arg(512);
+
+void vusk_process_block_automated(benchmark::State& state)
+{
+    process_block(state, true);
+}
+BENCHMARK(vusk_process_block_automated)->Arg(64)->Arg(512);
+
+/// Times `process (left, right, count)` on a block of noise cut into chunks, after a second of warming up.
+template <typename Process>
+void time_in_chunks(benchmark::State& state, Process process)
+{
+    const int frames = static_cast<int>(state.range(0));
+    const auto input = noise_block(frames);
+    juce::AudioBuffer<float> buffer { 2, frames };
+    const auto run = [&]
+    {
+        buffer.makeCopyOf(input, true);
+        for (int offset = 0; offset < frames; offset += max_chunk_samples)
+            process(buffer.getWritePointer(0, offset), buffer.getWritePointer(1, offset),
+                    std::min(max_chunk_samples, frames - offset));
+    };
+    for (int i = 0; i < 48000 / frames; ++i)
+        run();
+
+    for (auto _ : state)
+    {
+        run();
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+    }
+    report_per_frame(state, frames);
+}
+
+/// The same chain on the plain engines, with the model's crossfade left out: the floor that it must beat.
+void plain_chain(benchmark::State& state)
+{
+    PlainChain chain { 11 };
+    chain.prepare(sample_rate);
+    time_in_chunks(state, [&](float* left, float* right, int count) { chain.process(engaged, left, right, count); });
+}
+BENCHMARK(plain_chain)->Arg(64)->Arg(512);
+
+/// The effect chain alone, without the processor and the model around it.
+void vusk_chain(benchmark::State& state)
+{
+    TheVornFx chain { [] { return engaged; }, 11 };
+    chain.prepare(sample_rate);
+    time_in_chunks(state,
+                   [&](float* left, float* right, int count)
+                   {
+                       StereoBlock block { left, right, count };
+                       chain.process(block, count);
+                   });
+}
+BENCHMARK(vusk_chain)->Arg(64)->Arg(512);
+
+/// The framework's reverb, a yardstick of what a host is used to paying for a reverb.
+void juce_reverb(benchmark::State& state)
+{
+    const int frames = static_cast<int>(state.range(0));
+    juce::Reverb reverb;
+    reverb.setSampleRate(sample_rate);
+    reverb.setParameters({ 0.8f, 0.5f, 0.33f, 0.4f, 1.0f, 0.0f });
+    const auto input = noise_block(frames);
+    juce::AudioBuffer<float> buffer { 2, frames };
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf(input, true);
+        reverb.processStereo(buffer.getWritePointer(0), buffer.getWritePointer(1), frames);
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+    }
+    report_per_frame(state, frames);
+}
+BENCHMARK(juce_reverb)->Arg(64)->Arg(512);
+
+/// Puts a start-up preset in place, which every new instance loads, and returns the chunk of that sound.
+juce::MemoryBlock install_start_up_preset()
+{
+    TheProcessor source;
+    engage(source);
+    (void)source.get_model()->save_to_file(PluginSpec::get_factory_state_file(), false);
+    juce::MemoryBlock chunk;
+    source.getStateInformation(chunk);
+    return chunk;
+}
+
+/// A further instance, built, prepared and destroyed; "MiB" is all that it allocates on the way, an upper bound on
+/// what it holds.
+void vusk_instance_lifetime(benchmark::State& state)
+{
+    (void)install_start_up_preset();
+    const TheProcessor first; // the process-wide parts exist already
+    double bytes = 0.0;
+    for (auto _ : state)
+    {
+        const HeapWatch heap;
+        auto processor = std::make_unique<TheProcessor>();
+        processor->prepareToPlay(sample_rate, 512);
+        bytes = static_cast<double>(heap.bytes_allocated());
+        processor.reset();
+    }
+    state.counters["MiB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(vusk_instance_lifetime)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+enum class Step
+{
+    create,
+    restore,
+    destroy
+};
+
+/// One step of an instance's life, alone, on the framework's message thread or on a thread of the host's own while
+/// the message thread runs.
+void instance_step(benchmark::State& state, Step step, bool on_host_thread)
+{
+    const auto chunk = install_start_up_preset();
+    const TheProcessor first;
+
+    for (auto _ : state)
+    {
+        std::unique_ptr<TheProcessor> processor;
+        double seconds = 0.0;
+        const auto timed = [&](Step timed_step, const std::function<void()>& action)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            action();
+            if (timed_step == step)
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        const auto life = [&]
+        {
+            timed(Step::create, [&] { processor = std::make_unique<TheProcessor>(); });
+            timed(Step::restore,
+                  [&] { processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize())); });
+            timed(Step::destroy, [&] { processor.reset(); });
+        };
+
+        if (on_host_thread)
+        {
+            std::atomic<bool> done = false;
+            std::thread host { [&]
+                               {
+                                   life();
+                                   done = true;
+                               } };
+            (void)pump_until([&] { return done.load(); });
+            host.join();
+        }
+        else
+        {
+            life();
+        }
+        state.SetIterationTime(seconds);
+        pump_messages();
+    }
+}
+
+void vusk_create(benchmark::State& state)
+{
+    instance_step(state, Step::create, state.range(0) != 0);
+}
+void vusk_restore(benchmark::State& state)
+{
+    instance_step(state, Step::restore, state.range(0) != 0);
+}
+void vusk_destroy(benchmark::State& state)
+{
+    instance_step(state, Step::destroy, state.range(0) != 0);
+}
+BENCHMARK(vusk_create)
+    ->ArgName("host_thread")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(vusk_restore)
+    ->ArgName("host_thread")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(vusk_destroy)
+    ->ArgName("host_thread")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+} // namespace
+} // namespace zelk

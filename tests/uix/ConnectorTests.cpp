@@ -1,0 +1,405 @@
+#include "plugin/TheModel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Messages.h"
+#include "tests/support/Mouse.h"
+#include "tests/support/Sandbox.h"
+#include "tests/ui/rig/EditorRig.h"
+#include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/state/TheState.h"
+#include "zelk_lib/ui/layout/FileDropLayout.h"
+#include "zelk_lib/ui/widgets/LabeledSlider.h"
+#include "zelk_lib/ui/widgets/TextActionButton.h"
+#include "zelk_lib/ui/widgets/TextLabel.h"
+#include "zelk_lib/uix/GenericUix.h"
+#include "zelk_lib/uix/PresetUix.h"
+#include "zelk_lib/uix/SaveUix.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk
+{
+namespace
+{
+using namespace test;
+
+/// The texts of a menu's items, sub-menus as "title[items]", separators as "-" and headers as "#title".
+juce::String describe(const juce::PopupMenu& menu)
+{
+    juce::StringArray items;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.isSeparator)
+            items.add("-");
+        else if (item.isSectionHeader)
+            items.add("#" + item.text);
+        else if (item.subMenu != nullptr)
+            items.add(item.text + "[" + describe(*item.subMenu) + "]");
+        else
+            items.add(item.text + (item.isTicked ? "*" : ""));
+    }
+    return items.joinIntoString(" ");
+}
+
+/// Lets the echo of the start-up preset's load settle, so that the next change counts as the user's.
+void settle_load()
+{
+    const auto until = juce::Time::getMillisecondCounter() + 600;
+    EXPECT_TRUE(pump_until([until] { return juce::Time::getMillisecondCounter() > until; }));
+}
+
+template <typename Connector>
+Connector& connector(TheUi& editor)
+{
+    for (const auto& uix : editor.uixes->get_all())
+        if (auto* found = dynamic_cast<Connector*>(uix.get()))
+            return *found;
+    throw std::logic_error("no such connector");
+}
+
+juce::File write_preset(TheModel& model, const juce::String& relative_path)
+{
+    const auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
+    file.getParentDirectory().createDirectory();
+    EXPECT_TRUE(model.save_to_file(file, false));
+    return file;
+}
+
+TEST(SaveConnector, TurnsTheSaveButtonRedWhileADraggedDialIsUnsaved)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& save = rig.get<TextActionButton>("save_patch");
+    settle_load();
+    model.get_state()->set_dirty(false);
+
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "shade5") << "the layout's colour gives way on the first tick";
+    EXPECT_EQ(save.border_strength, 1.0f);
+
+    auto* dial = find_labeled_slider(editor.main_kit, *model.get_param("glitt"));
+    ASSERT_NE(dial, nullptr);
+    const float before = dial->get_param()->float_value->get_value01();
+    Mouse(dial->slider).press().drag_by(0.0f, -40.0f).release();
+    pump_messages();
+    EXPECT_NE(dial->get_param()->float_value->get_value01(), before);
+    EXPECT_TRUE(pump_until([&] { return model.get_state()->is_dirty(); }, 2000)) << "the host's tree follows later";
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "save_alert");
+    EXPECT_EQ(save.border_strength, 2.0f);
+
+    ASSERT_TRUE(model.save_to_file(PluginSpec::get_user_presets_folder().getChildFile("MINE.vusk"), true));
+    pump_messages();
+    EXPECT_FALSE(model.get_state()->is_dirty());
+    rig.tick();
+    EXPECT_EQ(save.text_clr.name, "shade5");
+}
+
+TEST(SaveConnector, ShowsThePatchNameAndTheVersion)
+{
+    EditorRig rig;
+    rig.open();
+    auto& state = *rig.processor->get_the_model()->get_state();
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, state.get_patch_name().toUpperCase());
+    EXPECT_FALSE(rig.get<TextLabel>("patch_name").isEditableOnSingleClick());
+
+    state.set_patch_name("Night Drive");
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, "NIGHT DRIVE");
+    EXPECT_EQ(rig.get<TextLabel>("version").text, "1.0");
+}
+
+TEST(SaveConnector, StepsThroughThePresetsAndWrapsAround)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    const auto a = write_preset(model, "A.vusk"), b = write_preset(model, "B.vusk"), c = write_preset(model, "C.vusk");
+    auto& save = connector<SaveUix>(editor);
+
+    save.do_load(c);
+    EXPECT_EQ(save.get_next_preset_file(), a.getFullPathName()) << "the first follows the last";
+    save.do_load(a);
+    EXPECT_EQ(save.get_prev_preset_file(), c.getFullPathName()) << "the last comes before the first";
+    EXPECT_EQ(save.get_next_preset_file(), b.getFullPathName());
+
+    model.get_state()->set_current_file({});
+    model.get_state()->set_patch_name("x");
+    EXPECT_EQ(model.get_state()->get_patch_filename().isEmpty(), false);
+}
+
+TEST(SaveConnector, TakesDroppedPresetsAndShowsPacksAsInvalid)
+{
+    EditorRig rig;
+    rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& drop = rig.get<FileDropLayout<V_Layout>>("main_rows");
+    const auto preset = write_preset(model, "DROPPED.vusk");
+    const auto pack = PluginSpec::get_user_presets_folder().getChildFile("X.VuskPack");
+    const auto other = PluginSpec::get_user_presets_folder().getChildFile("notes.txt");
+    pack.replaceWithText("pack");
+    other.replaceWithText("notes");
+
+    EXPECT_TRUE(drop.accepts_files({ preset.getFullPathName() }));
+    EXPECT_EQ(drop.drop_text_for_files({ preset.getFullPathName() }), "DROP TO LOAD PRESET");
+    EXPECT_TRUE(drop.accepts_files({ pack.getFullPathName() }));
+    EXPECT_EQ(drop.drop_text_for_files({ pack.getFullPathName() }), "INVALID FILE");
+    EXPECT_FALSE(drop.accepts_files({ other.getFullPathName(), preset.getFullPathName() })) << "only the first counts";
+    EXPECT_FALSE(drop.accepts_files({}));
+
+    drop.on_files_dropped({ preset.getFullPathName() });
+    EXPECT_EQ(model.get_state()->get_patch_name(), "DROPPED");
+}
+
+TEST(SaveConnector, MainMenuListsTheFoldersOptionsAndPlaces)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    write_preset(model, "My Patch.vusk");
+    write_preset(model, "01_PADS/deep/a.b.vusk");
+    write_preset(model, "KEYS/K.vusk");
+
+    const auto menu = describe(connector<SaveUix>(editor).build_main_menu());
+    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K] MY PATCH]")) << menu;
+    EXPECT_TRUE(menu.contains("#PRESETS LOAD PRESET ... LOAD INIT PRESET - SAVE PRESET SAVE PRESET AS ...")) << menu;
+    EXPECT_TRUE(menu.contains("SCALE UI[SMALL NORMAL BIG]")) << menu;
+    EXPECT_TRUE(menu.contains("REVEAL...[USER PRESET DIR FACTORY DIR LOGFILE]")) << menu;
+    EXPECT_TRUE(menu.contains("CUT TAIL ON DAW STOP")) << menu;
+}
+
+TEST(SaveConnector, TheInterfaceOptionsSwitchTheirSettings)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& settings = rig.processor->get_settings();
+    auto& save = connector<SaveUix>(editor);
+    juce::PopupMenu menu;
+    const auto item = [&](const char* prefix)
+    {
+        menu = save.build_main_menu();
+        for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+            if (it.getItem().text.startsWith(prefix))
+                return it.getItem();
+        throw std::logic_error(prefix);
+    };
+
+    EXPECT_FALSE(item("REMEMBER UI DIMENSIONS").isTicked);
+    editor.resize_with_fact(0.7f);
+    item("REMEMBER UI DIMENSIONS").action(); // on: stores the current scale
+    EXPECT_TRUE(settings.getBoolValue("REMEMBER_UI_DIMENSIONS", false));
+    EXPECT_NEAR(settings.getDoubleValue("DEFAULT_UI_SCALE"), 0.7, 0.01);
+    item("REMEMBER UI DIMENSIONS").action(); // off: back to the normal scale
+    EXPECT_EQ(settings.getDoubleValue("DEFAULT_UI_SCALE"), 1.0);
+
+    EXPECT_TRUE(item("USE OPENGL").isTicked) << "while the settings hold nothing";
+    item("USE OPENGL").action();
+    EXPECT_TRUE(settings.getBoolValue("DISABLE_OPEN_GL", false));
+    EXPECT_FALSE(item("USE OPENGL").isTicked);
+
+    item("CUT TAIL ON DAW STOP").action();
+    EXPECT_TRUE(settings.getBoolValue("CUT_TAIL_AT_DAW_STOP", false));
+}
+
+TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    const auto one = write_preset(model, "ONE.vusk");
+    write_preset(model, "TWO.vusk");
+    write_preset(model, "10_LEADS/nested/LEAD.vusk");
+
+    model.get_state()->set_patch_filename(one.getFullPathName().replace("ONE.vusk", "one.VUSK"), true);
+    EXPECT_EQ(describe(connector<PresetUix>(editor).build_presets_menu()), "#USER PRESETS ONE* TWO - #LEADS LEAD");
+    EXPECT_FALSE(rig.get("fav_icon").isVisible());
+}
+
+TEST(OtherConnector, TheWetLockFlipsItsSettingAndShowsIt)
+{
+    EditorRig rig;
+    rig.open();
+    auto& lock = rig.get<juce::Button>("wet_lock");
+    auto& locks = rig.processor->get_the_model()->get_param_locks();
+    const bool first = locks.is_locked("wet_lock");
+
+    Mouse(lock).click();
+    pump_messages();
+    EXPECT_NE(locks.is_locked("wet_lock"), first);
+    EXPECT_EQ(lock.getToggleState(), !first);
+
+    Mouse(lock).click();
+    pump_messages();
+    EXPECT_EQ(locks.is_locked("wet_lock"), first);
+    EXPECT_EQ(lock.getToggleState(), first);
+}
+
+TEST(OtherConnector, TheWetLockKeepsTheDryWetDialWhilePresetsChange)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    auto& wet = *model.get_param("wet")->float_value;
+    wet.set_value01(0.2f);
+    const auto a = write_preset(model, "A.vusk");
+    wet.set_value01(0.9f);
+    const auto b = write_preset(model, "B.vusk");
+
+    Mouse(rig.get("wet_lock")).click();
+    pump_messages();
+    ASSERT_TRUE(model.get_locked_param_ids().contains("wet"));
+    wet.set_value01(0.5f);
+    auto& save = connector<SaveUix>(editor);
+    for (const auto& file : { a, b })
+    {
+        save.do_load(file);
+        pump_messages();
+        EXPECT_FLOAT_EQ(wet.get_value01(), 0.5f) << file.getFileName();
+    }
+}
+
+TEST(GenericConnector, TheTooltipSwitchWritesItsSettingAndFollowsIt)
+{
+    EditorRig rig;
+    rig.open();
+    auto& settings = rig.processor->get_settings();
+    auto& tooltips = rig.get<juce::Button>("tooltips_on");
+    rig.tick();
+    EXPECT_TRUE(tooltips.getToggleState()) << "on while the settings hold nothing";
+
+    Mouse(tooltips).click();
+    pump_messages();
+    EXPECT_FALSE(settings.getBoolValue("SHOW_TOOLTIPS", true));
+    for (int tick = 0; tick < 12; ++tick)
+        rig.tick();
+    EXPECT_FALSE(tooltips.getToggleState());
+
+    settings.setValue("SHOW_TOOLTIPS", true); // as another instance would
+    for (int tick = 0; tick < 12; ++tick)
+        rig.tick();
+    EXPECT_TRUE(tooltips.getToggleState());
+}
+
+TEST(GenericConnector, TheMakersLogoOpensItsSiteAndTheMenuRevealsTheFolders)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    Mouse(rig.get("zelk_logo")).click();
+    pump_messages();
+    EXPECT_EQ(desktop().opened_urls, juce::StringArray { get_config().get_maker_url() });
+
+    const auto menu = connector<SaveUix>(editor).build_main_menu();
+    for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+        if (it.getItem().text == "USER PRESET DIR")
+            it.getItem().action();
+    EXPECT_EQ(desktop().revealed, juce::Array { PluginSpec::get_user_presets_folder() });
+}
+
+TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)
+{
+    auto rig = std::make_unique<EditorRig>();
+    auto& editor = rig->open();
+    connector<GenericUix>(editor).panic();
+    rig.reset();
+    settle_load(); // the repeated resets come after this, harmlessly
+}
+
+/// The action of the menu item with that text, searched through the sub-menus.
+std::function<void()> action_of(const juce::PopupMenu& menu, const juce::String& text)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+        if (it.getItem().text == text)
+            return it.getItem().action;
+    return {};
+}
+
+TEST(ConnectorBase, MenuActionsDoNothingOnceTheirConnectorIsGone)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    write_preset(model, "LATE.vusk");
+    model.get_state()->set_patch_name("BEFORE");
+
+    const auto load = action_of(connector<SaveUix>(editor).build_main_menu(), "LATE");
+    ASSERT_TRUE(load != nullptr);
+    editor.uixes->clear();
+    load();
+    EXPECT_EQ(model.get_state()->get_patch_name(), "BEFORE");
+}
+
+TEST(ConnectorBase, ClosesCleanlyWithAMenuOrAChooserOpen)
+{
+    for (const bool chooser : { false, true })
+    {
+        EditorRig rig;
+        auto& save = connector<SaveUix>(rig.open());
+        if (chooser)
+            save.export_preset();
+        else
+            save.show_main_menu();
+        pump_messages();
+        rig.close();
+        rig.processor.reset();
+        pump_messages();
+    }
+}
+
+TEST(ConnectorBase, AClickPostedBeforeTheConnectorsWereRebuiltIsIgnored)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& save_button = rig.get<TextActionButton>("save_patch");
+    run_on_worker([&] { save_button.observer._on_mouse_down.emit_async(); }); // reaches the message thread later
+    editor.uixes->clear();
+    pump_messages();
+    EXPECT_EQ(editor.get_save_dialog(), nullptr);
+
+    save_button.observer._on_mouse_down.emit();
+    EXPECT_EQ(editor.get_save_dialog(), nullptr) << "no connector listens any more";
+}
+
+TEST(ConnectorBase, ReportsAMissingWidgetOncePerPlaceButLogsEveryLookup)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    for (int i = 0; i < 2; ++i)
+        save.set_label_text("no_such_label", "x");
+    EXPECT_EQ(log.count("UixSet::get_as( no_such_label) failed"), 2);
+    EXPECT_EQ(log.count("ASSERT FAILED at UixBase.cpp"), 1);
+}
+
+TEST(ConnectorBase, WarnsTheUserOfAPresetThatCannotBeLoaded)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    const auto broken = scratch_folder().getChildFile("BROKEN.vusk");
+    broken.replaceWithText("no preset");
+
+    save.do_load(broken);
+    EXPECT_TRUE(log.contains("ERROR - Can't load file " + broken.getFullPathName()));
+    EXPECT_TRUE(rig.get<TextLabel>("user_message").text.contains("Can't load file")) << "shown in the message line";
+    EXPECT_EQ(save.get_start_folder(), scratch_folder()) << "the next chooser opens where this file lay";
+}
+
+TEST(ConnectorBase, AnnouncesAnExportOnlyWhenTheFileWasWritten)
+{
+    const LogCapture log;
+    EditorRig rig;
+    auto& save = connector<SaveUix>(rig.open());
+    const auto folder = scratch_folder();
+
+    save.export_to(folder.getChildFile("OUT"));
+    EXPECT_TRUE(folder.getChildFile("OUT.vusk").existsAsFile()) << "an exported file ends in the preset extension";
+    EXPECT_EQ(log.count("has been exported"), 1);
+
+    folder.getChildFile("a file").replaceWithText("not a folder");
+    save.export_to(folder.getChildFile("a file").getChildFile("OUT"));
+    EXPECT_EQ(log.count("has been exported"), 1);
+}
+} // namespace
+} // namespace zelk

@@ -1,0 +1,125 @@
+// vusk-host: tries the built plug-in as a host would, through VST3.
+
+#include "tools/host/HostedPlugin.h"
+#include "tools/host/Render.h"
+
+#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iostream>
+
+namespace
+{
+using namespace vusk_host;
+
+constexpr auto usage = R"(Usage:
+  vusk-host render IN.wav OUT.wav [options] [--tail SECONDS]
+      Plays a mono or stereo file through Vusk into a stereo file of 32-bit floats.
+      --tail adds that many seconds of silence after the input, to hear the effect die away.
+  vusk-host edit [IN.wav] [options] [--seconds SECONDS]
+      Shows Vusk and loops the file (or a built-in sound) through it: audibly where there is a sound
+      device, with the meters moving where there is none. --seconds closes the window after that long.
+  vusk-host --help
+
+Options:
+  --preset FILE        start from this preset (a .vusk file)
+  --set ID=VALUE       set a parameter, by its id or name, to a plain value: --set color=9000
+  --plugin BUNDLE      the Vusk.vst3 to load; by default the one that was built beside this program
+)";
+
+double parse_number(const juce::String& text, const juce::String& what)
+{
+    const auto trimmed = text.trim();
+    if (trimmed.isEmpty() || !trimmed.containsOnly("0123456789.-+eE"))
+        throw Failure { what + " must be a number, not \"" + text + "\"" };
+    return trimmed.getDoubleValue();
+}
+
+juce::File file_argument(const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
+}
+
+int run(const juce::StringArray& args)
+{
+    if (args.isEmpty() || args.contains("--help") || args.contains("-h"))
+    {
+        std::cout << usage;
+        return args.isEmpty() ? 2 : 0;
+    }
+
+    const auto command = args[0];
+    if (command != "render" && command != "edit")
+        throw Failure { "unknown command \"" + command + "\"; see vusk-host --help" };
+
+    Settings settings;
+    settings.bundle = HostedPlugin::built_bundle();
+    juce::StringArray files;
+    double tail_seconds = 0.0;
+    double window_seconds = 0.0;
+    for (int i = 1; i < args.size(); ++i)
+    {
+        const auto& arg = args[i];
+        const auto value = [&]
+        {
+            if (i + 1 >= args.size())
+                throw Failure { arg + " needs a value" };
+            return args[++i];
+        };
+
+        if (arg == "--preset")
+            settings.preset = file_argument(value());
+        else if (arg == "--plugin")
+            settings.bundle = file_argument(value());
+        else if (arg == "--tail" && command == "render")
+            tail_seconds = parse_number(value(), "the tail");
+        else if (arg == "--seconds" && command == "edit")
+            window_seconds = parse_number(value(), "the seconds");
+        else if (arg == "--set")
+        {
+            const auto assignment = value();
+            if (!assignment.contains("="))
+                throw Failure { "--set takes ID=VALUE, not \"" + assignment + "\"" };
+            const auto id = assignment.upToFirstOccurrenceOf("=", false, false).trim();
+            settings.values.emplace_back(
+                id, static_cast<float>(parse_number(assignment.fromFirstOccurrenceOf("=", false, false), id)));
+        }
+        else if (arg.startsWith("-"))
+            throw Failure { "unknown option " + arg + "; see vusk-host --help" };
+        else
+            files.add(arg);
+    }
+
+    if (command == "render")
+    {
+        if (files.size() != 2)
+            throw Failure { "render takes an input and an output file; see vusk-host --help" };
+        render({ file_argument(files[0]), file_argument(files[1]), tail_seconds }, settings);
+    }
+    else
+    {
+        if (files.size() > 1)
+            throw Failure { "edit takes one input file at most; see vusk-host --help" };
+        edit(files.isEmpty() ? juce::File {} : file_argument(files[0]), settings, window_seconds);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add(juce::String::fromUTF8(argv[i]));
+
+    const juce::ScopedJuceInitialiser_GUI framework;
+    try
+    {
+        return run(args);
+    }
+    catch (const Failure& failure)
+    {
+        std::cerr << "vusk-host: " << failure.message << "\n";
+        return 1;
+    }
+}

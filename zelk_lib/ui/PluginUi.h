@@ -1,0 +1,128 @@
+#pragma once
+
+#include "zelk_lib/core/Logging.h"
+#include "zelk_lib/ui/UixSet.h"
+#include "zelk_lib/ui/layout/LayoutReader.h"
+#include "zelk_lib/ui/layout/Layoutable.h"
+#include "zelk_lib/ui/layout/UiKit.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <functional>
+#include <memory>
+
+namespace zelk
+{
+class LookAndFeel;
+class Model;
+class OGL_Layout;
+class PluginProcessor;
+
+/// The editor base of the library: the layout reader with the embedded layout text, the main kit "plugin_ui", the
+/// connectors, the shared look-and-feel, the interface typeface and the 50 ms tick. It creates no widget and sets no
+/// size; the product's editor does. Message thread only.
+class PluginUi : public juce::AudioProcessorEditor,
+                 public EditorContext,
+                 public Layoutable,
+                 public Logging,
+                 private juce::Timer
+{
+public:
+    static constexpr int tick_ms = 50;
+
+    explicit PluginUi(PluginProcessor& processor);
+    ~PluginUi() override;
+
+    // What widgets and connectors ask of the editor ------------------------------------------------------------------
+
+    juce::Rectangle<int> get_editor_bounds() const override { return getLocalBounds(); }
+    ZelkUndoManager& get_undo_manager() override { return *undo_manager; }
+    juce::String get_value_text(const juce::String& param_id, float value) override;
+    juce::Component* find_widget_for_param_id(const juce::String& param_id) override;
+
+    [[nodiscard]] juce::PropertiesFile& get_settings() const;
+    [[nodiscard]] std::shared_ptr<Model> get_model() const;
+    [[nodiscard]] PluginProcessor& get_processor() const noexcept { return processor; }
+
+    /// The standard item height of the editor's popup menus.
+    [[nodiscard]] int get_menu_item_height() const { return getHeight() / 30; }
+
+    void show_error_message(const juce::String& text);
+    void show_info_message(const juce::String& text);
+
+    void add_to_main_kit(const juce::String& id, Layoutable& component) { main_kit.add(id, component); }
+    [[nodiscard]] OGL_Layout* get_ogl_layout(const juce::String& id) const;
+    [[nodiscard]] OGL_Layout* find_ogl_layout() const;
+
+    /// Paints the master layout's background in software: black in high contrast, else the radial gradient.
+    void enable_background_gradient();
+
+    /// Opens the dialog that saves the sound as a user preset; `on_done` gets the file to write. The product's
+    /// editor holds the dialogs.
+    virtual void open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done) = 0;
+
+    // Size and scale -------------------------------------------------------------------------------------------------
+
+    /// Gives the first size, or, once the editor has a parent, the size from the stored height or scale.
+    void set_plugin_dim();
+
+    /// Scales the unscaled height by `fact`, within the monitor.
+    void resize_with_fact(float fact);
+
+    void store_crt_ui_dimensions();
+    void store_ui_scale(float scale);
+
+    /// The usable area of the monitor that shows the editor.
+    [[nodiscard]] juce::Rectangle<int> get_max_area() const;
+    juce::Rectangle<int> set_resize_limits();
+    [[nodiscard]] static int get_unscaled_height(juce::Rectangle<int> area);
+
+    void parentHierarchyChanged() override;
+    void resized() override;
+    void paint(juce::Graphics& g) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+
+    /// The 50 ms tick. Public so that tests need not wait.
+    void timerCallback() override;
+
+    static constexpr int first_width = 1024, first_height = 800;
+    static constexpr int max_unscaled_height = 800;
+    static constexpr float min_scale = 0.25f;
+
+    LayoutReader layout_reader;
+    UiKit main_kit { "plugin_ui" };
+    PluginProcessor& processor;
+    ZelkUndoManager* undo_manager;
+    const bool open_gl_disabled;
+    std::shared_ptr<UixSet> uixes = std::make_shared<UixSet>();
+
+    /// Where the preset file choosers open; it follows every load and export.
+    juce::File preset_start_folder;
+
+    bool store_size_enabled = false;
+    juce::Component* last_focused = nullptr;
+    /// The resize limits are this many monitors; four times it is the largest scale.
+    static constexpr int max_size_factor = 2;
+    int parent_changes = 0;
+    const bool no_stored_height;
+    bool first_sizing = true;
+    int stored_height = -1;
+    int unscaled_height = -1;
+    LookAndFeel* look_and_feel;
+
+protected:
+    virtual bool on_key_pressed(const juce::KeyPress&) { return false; }
+    virtual void rebuild_uixes() = 0;
+    virtual void clear_uixes() = 0;
+    virtual void on_ui_timer() {}
+
+    /// Gives the first size. The reader builds each kit once, so there are no rebuild hooks to install.
+    void start_uikit_updater();
+
+private:
+    void _on_resized();
+    void _make_resizable();
+    [[nodiscard]] float _read_scale() const;
+};
+} // namespace zelk

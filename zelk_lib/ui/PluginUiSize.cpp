@@ -1,0 +1,245 @@
+// Size and scale of the editor: its height follows the monitor and the user's scale factor, its width the layout's
+// aspect ratio. The settings keep the scale for all instances, the processor the last height for its own editors.
+
+#include "zelk_lib/ui/PluginUi.h"
+
+#include "zelk_lib/platform/System.h"
+#include "zelk_lib/processor/PluginProcessor.h"
+#include "zelk_lib/state/SettingsKeys.h"
+#include "zelk_lib/ui/gl/OGL_Layout.h"
+#include "zelk_lib/ui/layout/LookAndFeel.h"
+
+namespace zelk
+{
+namespace
+{
+constexpr float usable_height_share = 0.8f;
+constexpr int resize_limit_margin = 24;
+constexpr int min_font_height = 14, max_font_height = 40, font_height_divisor = 40;
+
+juce::String pair(const char* name, const juce::String& value)
+{
+    return juce::String(name) + "=" + value;
+}
+
+juce::String describe(juce::Rectangle<int> area)
+{
+    return "Rect( " + juce::String(area.getX()) + ", " + juce::String(area.getY()) + ", "
+           + juce::String(area.getWidth()) + ", " + juce::String(area.getHeight()) + " )";
+}
+
+/// Hosts that give the editor its real size only after it was first attached.
+bool is_deferring_host()
+{
+    return platform::host_description() == "ProTools"
+           || juce::PluginHostType::getPluginLoadedAs() == juce::AudioProcessor::wrapperType_AAX;
+}
+} // namespace
+
+int PluginUi::get_unscaled_height(juce::Rectangle<int> area)
+{
+    // An empty area, as a display-less host may report, would give an editor of no size.
+    if (area.getHeight() <= 0)
+        return max_unscaled_height;
+    return std::min(max_unscaled_height, static_cast<int>(static_cast<float>(area.getHeight()) * usable_height_share));
+}
+
+juce::Rectangle<int> PluginUi::get_max_area() const
+{
+    log("set_plugin_dim - ScreenBounds: " + describe(getScreenBounds()) + " "
+        + pair("global_scale_factor", juce::String(juce::Desktop::getInstance().getGlobalScaleFactor())) + " "
+        + pair("desktop_scale_factor", juce::String(getDesktopScaleFactor())));
+
+    auto area = getParentMonitorArea();
+    log("set_plugin_dim - ParentMonitorArea: " + describe(area));
+    area.setSize(std::max(0, area.getWidth()), std::max(0, area.getHeight()));
+    log("set_plugin_dim - max_area:  " + describe(area));
+    return area;
+}
+
+juce::Rectangle<int> PluginUi::set_resize_limits()
+{
+    const auto area = get_max_area();
+    const int limit_w = max_size_factor * area.getWidth();
+    const int limit_h = max_size_factor * area.getHeight() - resize_limit_margin;
+    log("set_plugin_dim - ui_size_constrainer/setResizeLimits: " + pair("max_area", describe(area)) + " "
+        + pair("resize_limit_w", juce::String(limit_w)) + " " + pair("resize_limit_h", juce::String(limit_h)));
+
+    // With no monitor to go by, the limits would pin the editor to nothing.
+    if (limit_w > 0 && limit_h > 0)
+        setResizeLimits(0, 0, limit_w, limit_h);
+    if (auto* constrainer = getConstrainer())
+    {
+        constrainer->setFixedAspectRatio(std::max(0.0, static_cast<double>(main_kit.aspect_ratio)));
+        constrainer->setMinimumOnscreenAmounts(65536, 16, 65536, 16);
+    }
+    log("set_plugin_dim - ui_size_constrainer/constrained: " + describe(area));
+    return area;
+}
+
+float PluginUi::_read_scale() const
+{
+    const auto scale = static_cast<float>(get_settings().getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE, 1.0));
+    log("set_plugin_dim:" + pair("ui_scale_fact", juce::String(scale)) + " (from file)");
+    const auto max_scale = static_cast<float>(4 * max_size_factor);
+    const auto adjusted = scale < min_scale ? min_scale : std::min(scale, max_scale);
+    log("set_plugin_dim:" + pair("ui_scale_fact", juce::String(adjusted)) + " (adjusted)");
+    return adjusted;
+}
+
+void PluginUi::_make_resizable()
+{
+    if (!isResizable())
+        setResizable(true, true);
+    store_size_enabled = false;
+}
+
+void PluginUi::set_plugin_dim()
+{
+    if (first_sizing)
+    {
+        if (no_stored_height)
+            log("set_plugin_dim: step I");
+        else
+        {
+            log("set_plugin_dim: step II");
+            stored_height = processor.last_ui_size;
+        }
+        store_size_enabled = false;
+        log("set_plugin_dim (inital): setSize " + pair("w", juce::String(first_width)) + " "
+            + pair("h", juce::String(first_height)));
+        setBounds(getX(), getY(), first_width, first_height);
+        return;
+    }
+
+    log("set_plugin_dim:" + pair("_plugin_ui_h", juce::String(stored_height)));
+    _make_resizable();
+    const auto area = set_resize_limits();
+    log("set_plugin_dim - max_area: " + describe(area));
+    unscaled_height = get_unscaled_height(area);
+    log("set_plugin_dim:" + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
+    const auto scale = _read_scale();
+    const bool ignore = get_settings().getBoolValue(SettingsKeys::IGNORE_STORED_UI_SIZE, false);
+
+    int h = 0;
+    if (!ignore && !no_stored_height && stored_height > 0)
+    {
+        log("set_plugin_dim: step IV");
+        h = stored_height;
+    }
+    else
+    {
+        log("set_plugin_dim: step III");
+        h = static_cast<int>(static_cast<float>(unscaled_height) * scale);
+    }
+    const int w = static_cast<int>(static_cast<float>(h) * main_kit.aspect_ratio);
+    log("set_plugin_dim: setSize " + pair("w", juce::String(w)) + " " + pair("h", juce::String(h)));
+    setBounds(getX(), getY(), w, h);
+    if (ignore)
+        log("set_plugin_dim: IGNORE_STORED_UI_SIZE is set");
+    store_size_enabled = true;
+}
+
+void PluginUi::resize_with_fact(float fact)
+{
+    _make_resizable();
+    const auto area = get_max_area();
+    log("set_plugin_dim - resize_with_fact: " + pair("ui_scale_fact", juce::String(fact)) + " "
+        + pair("max_area", describe(area)));
+    unscaled_height = get_unscaled_height(area);
+
+    const auto max_scale = static_cast<float>(4 * max_size_factor);
+    const float scale = fact < min_scale ? min_scale : std::min(fact, max_scale);
+    log("set_plugin_dim - resize_with_fact/height before scaling: "
+        + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
+
+    auto th = static_cast<float>(unscaled_height) * scale;
+    auto tw = th * main_kit.aspect_ratio;
+    if (!area.isEmpty())
+    {
+        const auto area_w = static_cast<float>(area.getWidth()), area_h = static_cast<float>(area.getHeight());
+        const float k = std::min(tw > area_w ? area_w / tw : 1.0f, th > area_h ? area_h / th : 1.0f);
+        tw *= k;
+        th *= k;
+    }
+    log("set_plugin_dim - resize_with_fact/setSize: " + pair("ui_scale_fact", juce::String(scale)) + " "
+        + pair("target_w", juce::String(tw)) + " " + pair("target_h", juce::String(th)));
+    setBounds(getX(), getY(), static_cast<int>(tw), static_cast<int>(th));
+    store_size_enabled = true;
+    _on_resized();
+}
+
+void PluginUi::resized()
+{
+    look_and_feel->base_font_height =
+        juce::jlimit(static_cast<float>(min_font_height), static_cast<float>(max_font_height),
+                     static_cast<float>(getHeight()) / font_height_divisor);
+    log("set_plugin_dim - resized: " + describe(getScreenBounds()) + " "
+        + pair("global_scale_factor", juce::String(juce::Desktop::getInstance().getGlobalScaleFactor())) + " "
+        + pair("desktop_scale_factor", juce::String(getDesktopScaleFactor())));
+    log("set_plugin_dim - resized: " + pair("new_bounds", describe(getLocalBounds())));
+
+    if (getWidth() > 0 && getHeight() > 0)
+    {
+        if (auto* master = get_ogl_layout("ogl_master"))
+        {
+            master->setBounds(getLocalBounds());
+            master->relayout();
+            log("set_plugin_dim - resized: ogl_master " + pair("new_bounds", describe(getLocalBounds())));
+        }
+        processor.last_ui_size = getHeight();
+    }
+    _on_resized();
+}
+
+void PluginUi::_on_resized()
+{
+    if (!store_size_enabled)
+        return;
+    const bool remember = get_settings().getBoolValue(SettingsKeys::REMEMBER_UI_DIMENSIONS, true);
+    log("resized " + pair("should_store_size", remember ? "true" : "false"));
+    if (remember)
+        store_crt_ui_dimensions();
+}
+
+void PluginUi::store_crt_ui_dimensions()
+{
+    if (unscaled_height <= 0)
+        return;
+    const double scale = static_cast<double>(getHeight()) / unscaled_height;
+    log("store_crt_ui_dimensions " + pair("ui_scale_fact", juce::String(scale, 10)));
+    store_ui_scale(static_cast<float>(scale));
+}
+
+void PluginUi::store_ui_scale(float scale)
+{
+    auto& settings = get_settings();
+    settings.setValue(SettingsKeys::DEFAULT_UI_SCALE, static_cast<double>(scale));
+    const juce::ScopedLock lock(settings.getLock());
+    if (settings.needsToBeSaved())
+        settings.saveIfNeeded();
+}
+
+void PluginUi::parentHierarchyChanged()
+{
+    ++parent_changes;
+    log("ParentMonitorArea: n=" + juce::String(parent_changes) + "  "
+        + pair("user_area", describe(getParentMonitorArea())));
+    if (parent_changes != 1)
+        return;
+
+    first_sizing = false;
+    if (is_deferring_host())
+    {
+        // The host may close the editor before the call comes.
+        juce::MessageManager::callAsync(
+            [editor = juce::Component::SafePointer<PluginUi>(this)]
+            {
+                if (editor != nullptr)
+                    editor->set_plugin_dim();
+            });
+    }
+    else
+        set_plugin_dim();
+}
+} // namespace zelk

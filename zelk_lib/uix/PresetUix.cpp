@@ -1,0 +1,56 @@
+#include "zelk_lib/uix/PresetUix.h"
+
+#include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/presets/PresetFiles.h"
+#include "zelk_lib/state/TheState.h"
+#include "zelk_lib/ui/layout/LinearLayout.h"
+
+namespace zelk
+{
+void PresetUix::init_respond_to_useractions()
+{
+    connect_mouse_down("patch_name", [this] { show_presets_menu("patch_name"); });
+}
+
+void PresetUix::init_display()
+{
+    if (auto* icon = find_widget("fav_icon"))
+        icon->setVisible(!get_config().hide_fav_icon());
+    if (auto* author_row = dynamic_cast<H_Layout*>(find_widget("lo_author")))
+    {
+        author_row->set_float_param("H", 0.0f);
+        author_row->setVisible(false);
+    }
+}
+
+juce::PopupMenu PresetUix::build_presets_menu()
+{
+    // From the patch file name, which also the start-up preset sets before any editor listens.
+    const auto current = get_state().get_patch_filename();
+    const auto tops = FileHelper::get_preset_folders();
+
+    juce::PopupMenu menu;
+    bool has_items = false;
+    for (const auto& folder : FileHelper::get_preset_folders_with_presets())
+    {
+        const bool recursive = !tops.contains(folder);
+        const auto files = FileHelper::find_preset_files(folder, recursive);
+        if (files.isEmpty())
+            continue;
+        if (has_items)
+            menu.addSeparator();
+        menu.addSectionHeader(
+            FileHelper::remove_order_prefix(FileHelper::remove_pack_extension(folder.getFileName()).toUpperCase()));
+        for (const auto& file : files)
+            menu.addItem(menu_text_of(file), true, file.getFullPathName().equalsIgnoreCase(current),
+                         action([this, file] { do_load(file); }));
+        has_items = true;
+    }
+    return menu;
+}
+
+void PresetUix::show_presets_menu(const juce::String& id)
+{
+    show_menu_at(build_presets_menu(), id);
+}
+} // namespace zelk

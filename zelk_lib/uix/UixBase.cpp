@@ -1,0 +1,228 @@
+#include "zelk_lib/uix/UixBase.h"
+
+#include "zelk_lib/core/UserMessage.h"
+#include "zelk_lib/core/ZelkUndoManager.h"
+#include "zelk_lib/processor/Model.h"
+#include "zelk_lib/processor/PluginProcessor.h"
+#include "zelk_lib/state/SettingsKeys.h"
+#include "zelk_lib/state/TheState.h"
+#include "zelk_lib/ui/layout/ComponentObserver.h"
+#include "zelk_lib/ui/widgets/TextLabel.h"
+#include "zelk_lib/ui/widgets/TextToggleButton.h"
+#include "zelk_lib/ui/widgets/UserMessageWidget.h"
+
+namespace zelk
+{
+UixBase::UixBase(PluginUi* editor, Model* the_model) : ui(editor), model(the_model) {}
+
+UixBase::~UixBase()
+{
+    unlink_all();
+    _chooser.reset();
+}
+
+UiKit* UixBase::get_uikit()
+{
+    return ui != nullptr ? &ui->main_kit : nullptr;
+}
+
+juce::Component* UixBase::find_widget(const juce::String& id)
+{
+    auto* kit = get_uikit();
+    return kit != nullptr ? kit->get(id) : nullptr;
+}
+
+void UixBase::report_assert(const char* file, int line, const juce::String& id)
+{
+    const auto path = juce::String(file).replaceCharacter('/', '\\');
+    const auto file_name = path.containsChar('\\') ? path.fromLastOccurrenceOf("\\", false, false) : path;
+    log_error_once("ASSERT FAILED at " + file_name + " :" + juce::String(line) + " " + id);
+}
+
+void UixBase::set_label_text(const juce::String& id, const juce::String& text)
+{
+    if (auto* label = get_as<TextLabel>(id))
+        label->set_text(text);
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+void UixBase::set_label_colour(const juce::String& id, const juce::String& colour_name)
+{
+    if (auto* label = get_as<TextLabel>(id))
+    {
+        label->set_text_colour(NamedColour(colour_name));
+        label->repaint();
+    }
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+void UixBase::set_layout_property(const juce::String& id, const juce::String& key, const juce::String& value)
+{
+    auto* layoutable = get_as<Layoutable>(id);
+    if (layoutable == nullptr)
+    {
+        ZELK_REPORT_ASSERT(id);
+        return;
+    }
+    if (!layoutable->set_string_param(key, value))
+        return;
+    layoutable->on_params_applied();
+    layoutable->component().resized();
+    layoutable->component().repaint();
+}
+
+void UixBase::set_toggle_state(const juce::String& id, bool on)
+{
+    if (auto* button = get_as<juce::Button>(id))
+        button->setToggleState(on, juce::dontSendNotification);
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+void UixBase::set_blocked(const juce::String& id, bool blocked)
+{
+    if (auto* layoutable = get_as<Layoutable>(id))
+        layoutable->set_blocked(blocked);
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+void UixBase::disable_label_editing(const juce::String& id)
+{
+    if (auto* label = get_as<TextLabel>(id))
+        label->setEditable(false, false);
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+void UixBase::connect_toggle(const juce::String& id, std::function<void(bool)> handler)
+{
+    if (auto* button = get_as<TextToggleButton>(id))
+        button->on_toggle_state_change.connect(this, std::move(handler));
+    else
+        ZELK_REPORT_ASSERT(id);
+}
+
+ComponentObserver* UixBase::get_observer(const juce::String& id)
+{
+    auto* layoutable = get_as<Layoutable>(id);
+    return layoutable != nullptr ? &layoutable->observer : nullptr;
+}
+
+void UixBase::connect_mouse_down(const juce::String& id, std::function<void()> handler)
+{
+    if (auto* observer = get_observer(id))
+        observer->_on_mouse_down.connect_async(this, std::move(handler));
+}
+
+void UixBase::connect_mouse_up(const juce::String& id, std::function<void()> handler)
+{
+    if (auto* observer = get_observer(id))
+        observer->_on_mouse_up.connect_async(this, std::move(handler));
+}
+
+void UixBase::connect_user_message(const juce::String& id)
+{
+    if (auto* widget = get_as<UserMessageWidget>(id); widget != nullptr && ui != nullptr)
+        ui->get_processor().get_user_message()._on_message.connect(widget, &UserMessageWidget::on_message);
+}
+
+void UixBase::show_menu_at(const juce::PopupMenu& menu, juce::Component* target, int min_columns)
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+    auto options = juce::PopupMenu::Options().withMinimumNumColumns(min_columns);
+    if (ui != nullptr)
+        options = options.withStandardItemHeight(ui->get_menu_item_height()).withDeletionCheck(*ui);
+    if (target != nullptr)
+        options = options.withTargetComponent(target).withTargetScreenArea(target->getScreenBounds());
+    else
+    {
+        const auto mouse = juce::Desktop::getMousePosition();
+        options = options.withTargetComponent(ui).withTargetScreenArea({ mouse.x, mouse.y, 0, 0 });
+    }
+    juce::PopupMenu(menu).showMenuAsync(options);
+}
+
+void UixBase::show_menu_at(const juce::PopupMenu& menu, const juce::String& id)
+{
+    show_menu_at(menu, id.isNotEmpty() ? get_as<juce::Component>(id) : nullptr, 1);
+}
+
+std::function<void()> UixBase::action(std::function<void()> function)
+{
+    return weakly(this, std::move(function));
+}
+
+void UixBase::log(const juce::String& text) const
+{
+    if (ui != nullptr)
+        ui->log(text);
+    else
+        log_static(text);
+}
+
+void UixBase::log_error(const juce::String& text) const
+{
+    if (ui != nullptr)
+        ui->log_error(text);
+    else
+        log_static_error(text);
+}
+
+void UixBase::begin_undo_transaction(const juce::String& name)
+{
+    if (ui != nullptr)
+        ui->get_undo_manager().begin_transaction(name);
+}
+
+TheState& UixBase::get_state() const
+{
+    return *model->get_state();
+}
+
+juce::String UixBase::get_patch_name() const
+{
+    return get_state().get_patch_name();
+}
+
+void UixBase::set_patch_name(const juce::String& name)
+{
+    get_state().set_patch_name(name);
+}
+
+void UixBase::put_setting(const juce::String& key, const juce::var& value)
+{
+    model->get_settings().setValue(key, value);
+}
+
+void UixBase::set_setting(const juce::String& key, const juce::var& value)
+{
+    model->set_setting(key, value);
+}
+
+void UixBase::save_settings_if_needed()
+{
+    auto& settings = model->get_settings();
+    const juce::ScopedLock lock(settings.getLock());
+    settings.saveIfNeeded();
+}
+
+void UixBase::set_show_tooltips(bool show)
+{
+    put_setting(SettingsKeys::SHOW_TOOLTIPS, show);
+    save_settings_if_needed();
+}
+
+bool UixBase::is_right_button_down()
+{
+    return juce::ModifierKeys::currentModifiers.isRightButtonDown();
+}
+
+bool UixBase::is_modifier_down()
+{
+    const auto modifiers = juce::ModifierKeys::currentModifiers;
+    return modifiers.isShiftDown() || modifiers.isCtrlDown() || modifiers.isAltDown();
+}
+} // namespace zelk
