@@ -14,45 +14,22 @@ namespace
 {
 using test::Mouse;
 
-/// The editor's master layout, and the dialog's section as the layout text holds it.
-constexpr const char* layout = R"(
-NL=root
-    LL=ogl_master
-NL=FileExistsDialog center_h=0.59
-    VL T=0.3 B=0.25 R=0.27 L=0.27
-        VL H=3 L=0.05 R=0.05
-            Label text="The file:" h_just=-1
-            VL H=0.5
-            Label=dir text="Directory" h_just=-1
-            Label=filename text="Here the filename which may be very long" H=1.5 h_just=-1 text_h=0.8
-            Label text="already exists." h_just=-1
-        VL H=2
-        HL H=1
-            TextActionBtn=cancel text="CANCEL" draw_border=1 A=0.1 text_h=0.5 tooltip="Click if you don't want to save the current preset under this name."
-            TextActionBtn=overwrite text="OVERWRITE" text_clr="overwrite" draw_border=1 A=0.1 text_h=0.5 tooltip="Click if you want to overwrite the existing preset."
-            TextActionBtn=versionize text="VERSIONIZE" text_clr="versionize" draw_border=1 A=0.1 text_h=0.5 tooltip="Click if you want to add / increase a version number at the end of the name."
-        VL H=0.2
-)";
-
 struct FileExists : testing::Test
 {
     FileExists()
     {
-        editor.root.setBounds(0, 0, 800, 600);
-        editor.root.relayout();
         warm.getParentDirectory().createDirectory();
         warm.replaceWithText("warm");
     }
 
+    /// The editor's master layout, and the layout text that the product embeds.
     bool build_main_kit()
     {
-        juce::MemoryInputStream stream(layout, std::strlen(layout), false);
-        reader.read_layout(stream);
-        reader.add(editor.kit);
+        editor.kit.add("ogl_master", master);
+        master.setBounds(0, 0, 800, 600);
+        reader.read_embedded_layout();
         return true;
     }
-
-    juce::Component& master() { return *editor.kit.get_component("ogl_master"); }
     juce::String text_of(const juce::String& id) { return dialog.kit.get_text_label(id)->text; }
     void press(const juce::String& id) { Mouse(*dialog.kit.get_component(id)).click(); }
 
@@ -62,6 +39,7 @@ struct FileExists : testing::Test
     }
 
     test::TestEditor editor;
+    Layered_Layout master { editor };
     LayoutReader reader { editor, get_widget_types(), 0 };
     bool main_kit_built = build_main_kit();
     FileExistsDialog dialog { editor, reader, editor.kit };
@@ -82,7 +60,7 @@ TEST_F(FileExists, NamesTheFileAndHandsOnTheChoice)
         choices.clear();
         ask(warm);
         ASSERT_TRUE(dialog.is_shown()) << button;
-        EXPECT_EQ(dialog.getBounds(), master().getLocalBounds());
+        EXPECT_EQ(dialog.getBounds(), master.getLocalBounds());
         EXPECT_EQ(text_of("dir"), "...\\PADS\\");
         EXPECT_EQ(text_of("filename"), "WARM.vusk");
 

@@ -1,6 +1,7 @@
 #include "zelk_lib/ui/dialogs/FileExistsDialog.h"
 
 #include "zelk_lib/presets/PresetFiles.h"
+#include "zelk_lib/ui/PluginUi.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
 
 namespace zelk
@@ -51,6 +52,10 @@ FileExistsDialog::FileExistsDialog(EditorContext& editor, LayoutReader& reader, 
                                     if (_was_shown)
                                         show(_file, _on_choice);
                                 });
+}
+
+FileExistsDialog::FileExistsDialog(PluginUi& editor) : FileExistsDialog(editor, editor.layout_reader, editor.main_kit)
+{
 }
 
 juce::Component* FileExistsDialog::_find_master() const

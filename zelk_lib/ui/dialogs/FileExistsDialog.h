@@ -8,6 +8,8 @@
 
 namespace zelk
 {
+class PluginUi;
+
 /// Asks what to do when a preset is to be written under a name that exists: keep both by writing a new version,
 /// replace the file, or give up. It covers the editor's master layout "ogl_master", dims it and draws a centred
 /// panel; the editor keeps one and reuses it for every question. Message thread only.
@@ -19,6 +21,9 @@ public:
     /// Builds the kit "FileExistsDialog" from its section of the layout text, and lists it with the reader for as
     /// long as it lives. `main_kit` holds "ogl_master" and must outlive the dialog.
     FileExistsDialog(EditorContext& editor, LayoutReader& reader, const UiKit& main_kit);
+
+    /// The editor's own reader and main kit.
+    explicit FileExistsDialog(PluginUi& editor);
 
     /// Asks about an existing file; the choice goes to `on_choice`, which gets the file to write. Without a callback,
     /// or for a file that does not exist (a folder does not count), nothing is asked.
