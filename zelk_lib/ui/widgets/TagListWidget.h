@@ -1,0 +1,65 @@
+#pragma once
+
+#include "zelk_lib/ui/widgets/SemiSimpleListBox.h"
+
+#include <vector>
+
+namespace zelk
+{
+class TagListWidget;
+
+/// One row of a tag list. It hands its mouse presses to the list's row, so that the list box reports the click.
+class TagListItem : public juce::Component, public Layoutable
+{
+public:
+    using Owner = TagListWidget;
+
+    TagListItem(EditorContext& editor, int row, TagListWidget& owner);
+
+    void set_row(int new_row) { row = new_row; }
+
+    void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& event) override;
+    void mouseDrag(const juce::MouseEvent& event) override;
+    void mouseUp(const juce::MouseEvent& event) override;
+
+    int row;
+
+private:
+    TagListWidget& _owner;
+};
+
+/// The values of one preset filter, each with a selected flag. Any click on a row, left or right, flips its flag and
+/// says so; the owner reads the buttons and keys held, decides, and usually fills the list anew. The flags are only a
+/// copy of the owner's selection. Message thread only.
+class TagListWidget : public SemiSimpleListBox<TagListItem>
+{
+public:
+    explicit TagListWidget(EditorContext& editor);
+
+    /// Returns the new row's index.
+    int add_item(const juce::String& name, bool selected);
+    void clear_items() override;
+
+    /// False for a row outside the list.
+    [[nodiscard]] bool is_selected(int row) const;
+
+    /// The row that was clicked, and its new flag.
+    Signal<int, bool> _on_tag_toggle { "TagListWidget::_on_tag_toggle" };
+
+    NamedColour normal_clr { "text_off" };
+    NamedColour sel_clr { "text_on" };
+    float text_h = 0.7f;
+
+private:
+    struct Item
+    {
+        juce::String name;
+        bool selected = false;
+    };
+
+    void _on_item_clicked_at(int row);
+
+    std::vector<Item> _items;
+};
+} // namespace zelk
