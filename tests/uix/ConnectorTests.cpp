@@ -68,14 +68,6 @@ juce::File write_preset(TheModel& model, const juce::String& relative_path)
     return file;
 }
 
-/// Lets the browser see the presets written since it scanned, as its watcher would a moment later.
-void rescan(TheModel& model)
-{
-    const auto browser = model.get_preset_browser();
-    browser->get_all_presets().reset();
-    browser->update();
-}
-
 TEST(SaveConnector, TurnsTheSaveButtonRedWhileADraggedDialIsUnsaved)
 {
     EditorRig rig;
@@ -125,9 +117,9 @@ TEST(ConnectorBase, StepsThroughTheBrowsersListAndWrapsAround)
     EditorRig rig;
     auto& editor = rig.open();
     auto& model = *rig.processor->get_the_model();
+    // Saved by this instance, so in the list at once.
     const auto one = write_preset(model, "PAD ONE.vusk"), two = write_preset(model, "PAD TWO.vusk"),
                lead = write_preset(model, "LEAD.vusk");
-    rescan(model);
     auto& save = connector<SaveUix>(editor);
     auto& browser = *model.get_preset_browser();
 
@@ -244,7 +236,6 @@ TEST(PresetConnector, TheFavouritesIconFollowsTheFavouritesAndStaysHidden)
     auto& editor = rig.open();
     auto& model = *rig.processor->get_the_model();
     const auto one = write_preset(model, "ONE.vusk"), two = write_preset(model, "TWO.vusk");
-    rescan(model);
     auto& save = connector<SaveUix>(editor);
     auto& icon = rig.get<juce::Button>("fav_icon");
     auto& collections = *model.get_collections();
