@@ -4,7 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(ccache cmake g++ juce-modules-source libbenchmark-dev libgtest-dev lld ninja-build pkg-config)
-display_packages=(fonts-dejavu-core libgl1-mesa-dri libglx-mesa0 openbox xauth xvfb)
+display_packages=(fonts-dejavu-core imagemagick libgl1-mesa-dri libglx-mesa0 openbox xauth xdotool xvfb)
 host_packages=(libasound2-dev)
 ardour_packages=(ardour)
 windows_packages=(dpkg-dev g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev)

@@ -92,6 +92,18 @@ TEST(AllPresets, EachFileIsListedOnceWhicheverEventReportsIt)
     EXPECT_EQ(changes.count, 5);
 }
 
+TEST(AllPresets, TakesInASavedPresetAtOnceButOnlyBelowARoot)
+{
+    AllPresets all(nullptr, std::nullopt);
+    test::write_preset(user("Saved.vusk"));
+    const auto elsewhere = test::scratch_folder().getChildFile("Exported.vusk");
+    test::write_preset(elsewhere);
+
+    EXPECT_TRUE(all.take_in_saved(user("Saved.vusk")));
+    EXPECT_FALSE(all.take_in_saved(elsewhere));
+    EXPECT_EQ(names(all), (juce::StringArray { "SAVED" }));
+}
+
 TEST(AllPresets, FollowsTheFoldersUntilStopped)
 {
     std::atomic<bool> stop { false };

@@ -7,6 +7,7 @@
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/presets/PresetCollection.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/FileDropLayout.h"
 #include "zelk_lib/ui/widgets/LabeledSlider.h"
@@ -111,23 +112,35 @@ TEST(SaveConnector, ShowsThePatchNameAndTheVersion)
     EXPECT_EQ(rig.get<TextLabel>("version").text, "1.0");
 }
 
-TEST(SaveConnector, StepsThroughThePresetsAndWrapsAround)
+TEST(ConnectorBase, StepsThroughTheBrowsersListAndWrapsAround)
 {
     EditorRig rig;
     auto& editor = rig.open();
     auto& model = *rig.processor->get_the_model();
-    const auto a = write_preset(model, "A.vusk"), b = write_preset(model, "B.vusk"), c = write_preset(model, "C.vusk");
+    // Saved by this instance, so in the list at once.
+    const auto one = write_preset(model, "PAD ONE.vusk"), two = write_preset(model, "PAD TWO.vusk"),
+               lead = write_preset(model, "LEAD.vusk");
     auto& save = connector<SaveUix>(editor);
+    auto& browser = *model.get_preset_browser();
 
-    save.do_load(c);
-    EXPECT_EQ(save.get_next_preset_file(), a.getFullPathName()) << "the first follows the last";
-    save.do_load(a);
-    EXPECT_EQ(save.get_prev_preset_file(), c.getFullPathName()) << "the last comes before the first";
-    EXPECT_EQ(save.get_next_preset_file(), b.getFullPathName());
+    save.do_load(two);
+    EXPECT_EQ(save.get_next_preset_file(), lead.getFullPathName()) << "the first follows the last";
+    save.do_load(lead);
+    EXPECT_EQ(save.get_prev_preset_file(), two.getFullPathName()) << "the last comes before the first";
+    EXPECT_EQ(save.get_next_preset_file(), one.getFullPathName());
+    model.get_state()->set_patch_filename(one.getFullPathName().toUpperCase(), true);
+    EXPECT_EQ(save.get_next_preset_file(), two.getFullPathName()) << "letter case does not count";
 
-    model.get_state()->set_current_file({});
-    model.get_state()->set_patch_name("x");
-    EXPECT_EQ(model.get_state()->get_patch_filename().isEmpty(), false);
+    browser.set_search_word("pad");
+    save.do_load(lead);
+    EXPECT_EQ(save.get_next_preset_file(), one.getFullPathName()) << "from outside the list the first";
+    EXPECT_EQ(save.get_prev_preset_file(), two.getFullPathName()) << "and the last";
+
+    browser.set_search_word("nothing is called so");
+    EXPECT_EQ(save.get_next_preset_file(), "");
+    save.load_next_preset();
+    save.load_prev_preset();
+    EXPECT_EQ(model.get_state()->get_patch_name(), "LEAD") << "an empty list loads nothing";
 }
 
 TEST(SaveConnector, TakesDroppedPresetsAndShowsPacksAsInvalid)
@@ -215,6 +228,35 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
     model.get_state()->set_patch_filename(one.getFullPathName().replace("ONE.vusk", "one.VUSK"), true);
     EXPECT_EQ(describe(connector<PresetUix>(editor).build_presets_menu()), "#USER PRESETS ONE* TWO - #LEADS LEAD");
     EXPECT_FALSE(rig.get("fav_icon").isVisible());
+}
+
+TEST(PresetConnector, TheFavouritesIconFollowsTheFavouritesAndStaysHidden)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& model = *rig.processor->get_the_model();
+    const auto one = write_preset(model, "ONE.vusk"), two = write_preset(model, "TWO.vusk");
+    auto& save = connector<SaveUix>(editor);
+    auto& icon = rig.get<juce::Button>("fav_icon");
+    auto& collections = *model.get_collections();
+    auto& browser = *model.get_preset_browser();
+    browser.toggle_collection_filter(collections.index_of("FAVED"));
+    save.do_load(one);
+    EXPECT_FALSE(icon.getToggleState());
+    EXPECT_TRUE(browser.get_current_list().isEmpty());
+
+    // Another instance adds the preset to its favourites; the watcher of the collections reports the file.
+    PresetCollection elsewhere("FAVED", PluginSpec::get_collections_folder());
+    elsewhere.set_contains(one.getFullPathName(), true);
+    collections._on_file_changed(elsewhere.get_file());
+    EXPECT_TRUE(icon.getToggleState());
+    EXPECT_EQ(browser.get_current_list().size(), 1) << "the browser's list follows the collection";
+
+    save.do_load(two);
+    EXPECT_FALSE(icon.getToggleState());
+    save.do_load(one);
+    EXPECT_TRUE(icon.getToggleState());
+    EXPECT_FALSE(icon.isVisible()) << "the product hides it in both states";
 }
 
 TEST(OtherConnector, TheWetLockFlipsItsSettingAndShowsIt)

@@ -48,6 +48,14 @@ void AllPresets::remove_preset(const juce::File& file)
     _on_file_removed(file);
 }
 
+bool AllPresets::take_in_saved(const juce::File& file)
+{
+    if (find_root(_roots, file) == nullptr)
+        return false;
+    _take_in(file);
+    return true;
+}
+
 void AllPresets::_on_file_added(const juce::File& file)
 {
     _take_in(file);

@@ -28,6 +28,10 @@ public:
 
     [[nodiscard]] const juce::Array<PresetInfo>& get_presets() const noexcept { return _presets; }
 
+    /// Takes in a preset that this instance has just written, without waiting for the observer's next pass; a file
+    /// outside the roots is left out. True when the file lies below a root.
+    bool take_in_saved(const juce::File& file);
+
     /// Forgets the file's record, announcing when there was one.
     void remove_preset(const juce::File& file);
 

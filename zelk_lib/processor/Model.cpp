@@ -160,6 +160,11 @@ bool Model::save_to_file(const juce::File& file, bool remember)
         set_setting(SettingsKeys::LAST_USER_PRESET_SUBDIR, subdir);
     }
     _store_save_time();
+
+    // Stepping on from a preset just saved finds its neighbours at once.
+    if (const auto& browser = _preset_library.browser;
+        browser != nullptr && browser->get_all_presets().take_in_saved(file))
+        browser->update();
     return true;
 }
 

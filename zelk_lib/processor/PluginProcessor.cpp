@@ -158,8 +158,9 @@ void PluginProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiB
         return;
     }
 
-    _latency_samples = _model->get_latency_samples();
-    if (_report_latency_on_audio_thread && _latency_samples != _reported_latency_samples && _last_block_silent)
+    const auto latency_samples = _model->get_latency_samples();
+    _latency_samples.store(latency_samples, std::memory_order_relaxed);
+    if (_report_latency_on_audio_thread && latency_samples != _reported_latency_samples && _last_block_silent)
         _report_latency();
 
     const ScopedFlushToZero flush_to_zero;
@@ -207,18 +208,20 @@ void PluginProcessor::_process_chunks(juce::AudioBuffer<float>& buffer, bool mod
 
 void PluginProcessor::_report_latency()
 {
-    if (_latency_samples == _reported_latency_samples || !_prepared)
+    const auto latency_samples = _latency_samples.load(std::memory_order_relaxed);
+    if (latency_samples == _reported_latency_samples || !_prepared)
         return;
-    setLatencySamples(_latency_samples);
-    _reported_latency_samples = _latency_samples;
+    setLatencySamples(latency_samples);
+    _reported_latency_samples = latency_samples;
 }
 
 void PluginProcessor::_report_latency_to_host_on_mt()
 {
-    if (_latency_samples == _reported_latency_samples)
+    const auto latency_samples = _latency_samples.load(std::memory_order_relaxed);
+    if (latency_samples == _reported_latency_samples)
         return;
     _report_latency();
-    log_static("Report latency _latency_samples.get_value()=" + juce::String(_latency_samples));
+    log_static("Report latency _latency_samples.get_value()=" + juce::String(latency_samples));
 }
 
 void PluginProcessor::timerCallback()

@@ -134,7 +134,8 @@ private:
     std::unique_ptr<juce::AudioParameterBool> _bypass;
     std::atomic<int> _num_open_editors { 0 };
 
-    int _latency_samples = 0;
+    /// Written by the audio thread, and read by the message thread's timer.
+    std::atomic<int> _latency_samples { 0 };
     int _reported_latency_samples = 0;
     const bool _report_latency_on_audio_thread;
     bool _prepared = false;

@@ -2,11 +2,38 @@
 
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/presets/PresetFiles.h"
+#include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/LinearLayout.h"
 
 namespace zelk
 {
+void PresetUix::init_respond_to_pluginstate()
+{
+    get_state()._on_patch_filename_change.connect(this, [this] { update_fav_icon(); });
+    if (const auto collections = model->get_collections())
+        collections->_on_collection_changed.connect(this,
+                                                    [this](const juce::String&)
+                                                    {
+                                                        // A changed collection can change the browser's list.
+                                                        if (const auto browser = model->get_preset_browser())
+                                                            browser->update();
+                                                        update_fav_icon();
+                                                    });
+}
+
+void PresetUix::update_fav_icon()
+{
+    const auto collections = model->get_collections();
+    if (collections == nullptr)
+        return;
+
+    const auto favourites = collections->get_favourites();
+    const bool favourite = favourites != nullptr && favourites->contains(get_state().get_patch_filename(), true);
+    if (auto* icon = get_as<juce::Button>("fav_icon"))
+        icon->setToggleState(favourite, juce::sendNotification);
+}
+
 void PresetUix::init_respond_to_useractions()
 {
     connect_mouse_down("patch_name", [this] { show_presets_menu("patch_name"); });
@@ -14,6 +41,7 @@ void PresetUix::init_respond_to_useractions()
 
 void PresetUix::init_display()
 {
+    update_fav_icon();
     if (auto* icon = find_widget("fav_icon"))
         icon->setVisible(!get_config().hide_fav_icon());
     if (auto* author_row = dynamic_cast<H_Layout*>(find_widget("lo_author")))

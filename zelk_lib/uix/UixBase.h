@@ -97,7 +97,8 @@ public:
     /// Every path by which the editor loads a preset ends here.
     void do_load(const juce::File& file);
 
-    /// The neighbours of the current preset in the list of presets, which wraps around; empty when it is empty.
+    /// The neighbours of the current preset in the preset browser's list, which wraps around: from outside the list
+    /// the first (next) and the last (previous); empty when the list is empty.
     [[nodiscard]] juce::String get_prev_preset_file() const;
     [[nodiscard]] juce::String get_next_preset_file() const;
     void load_if_not_empty(const juce::String& path);
@@ -106,9 +107,6 @@ public:
 
     /// A preset's entry in the menus: its name in capitals, without the extension.
     [[nodiscard]] static juce::String menu_text_of(const juce::File& file);
-
-    /// The presets that previous and next step through, in order.
-    [[nodiscard]] virtual juce::Array<juce::File> get_preset_list() const;
 
     /// Where the file choosers open.
     [[nodiscard]] juce::File get_start_folder() const;
@@ -122,7 +120,6 @@ public:
     std::unique_ptr<UixParamOps> params;
 
 private:
-    [[nodiscard]] int _index_of_current(const juce::Array<juce::File>& list) const;
     void _remember_folder_of(const juce::File& file);
 
     std::unique_ptr<juce::FileChooser> _chooser;

@@ -141,39 +141,17 @@ juce::String UixBase::menu_text_of(const juce::File& file)
     return (dot > 0 ? name.substring(0, dot) : name).toUpperCase();
 }
 
-juce::Array<juce::File> UixBase::get_preset_list() const
-{
-    juce::Array<juce::File> list;
-    for (const auto& folder : FileHelper::get_preset_folders())
-        list.addArray(FileHelper::find_preset_files(folder, true));
-    return list;
-}
-
-int UixBase::_index_of_current(const juce::Array<juce::File>& list) const
-{
-    const auto current = get_state().get_patch_filename();
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].getFullPathName().equalsIgnoreCase(current))
-            return i;
-    return -1;
-}
-
 juce::String UixBase::get_next_preset_file() const
 {
-    const auto list = get_preset_list();
-    if (list.isEmpty())
-        return {};
-    const int next = _index_of_current(list) + 1;
-    return list[next == list.size() ? 0 : next].getFullPathName();
+    // Held while the list is read: a handler of the browser's own signal could otherwise be its last owner.
+    const auto browser = model->get_preset_browser();
+    return browser != nullptr ? browser->get_next_preset(get_state().get_patch_filename()) : juce::String();
 }
 
 juce::String UixBase::get_prev_preset_file() const
 {
-    const auto list = get_preset_list();
-    if (list.isEmpty())
-        return {};
-    const int current = _index_of_current(list);
-    return list[current > 0 ? current - 1 : list.size() - 1].getFullPathName();
+    const auto browser = model->get_preset_browser();
+    return browser != nullptr ? browser->get_previous_preset(get_state().get_patch_filename()) : juce::String();
 }
 
 void UixBase::load_if_not_empty(const juce::String& path)
