@@ -199,13 +199,15 @@ TEST(SaveConnector, TheInterfaceOptionsSwitchTheirSettings)
         throw std::logic_error(prefix);
     };
 
-    EXPECT_FALSE(item("REMEMBER UI DIMENSIONS").isTicked);
+    EXPECT_TRUE(item("REMEMBER UI DIMENSIONS").isTicked) << "while the settings hold nothing";
     editor.resize_with_fact(0.7f);
+    item("REMEMBER UI DIMENSIONS").action(); // off: back to the normal scale
+    EXPECT_FALSE(settings.getBoolValue("REMEMBER_UI_DIMENSIONS", true));
+    EXPECT_EQ(settings.getDoubleValue("DEFAULT_UI_SCALE"), 1.0);
+    EXPECT_FALSE(item("REMEMBER UI DIMENSIONS").isTicked);
     item("REMEMBER UI DIMENSIONS").action(); // on: stores the current scale
     EXPECT_TRUE(settings.getBoolValue("REMEMBER_UI_DIMENSIONS", false));
     EXPECT_NEAR(settings.getDoubleValue("DEFAULT_UI_SCALE"), 0.7, 0.01);
-    item("REMEMBER UI DIMENSIONS").action(); // off: back to the normal scale
-    EXPECT_EQ(settings.getDoubleValue("DEFAULT_UI_SCALE"), 1.0);
 
     EXPECT_TRUE(item("USE OPENGL").isTicked) << "while the settings hold nothing";
     item("USE OPENGL").action();

@@ -153,7 +153,7 @@ void SaveUix::_add_interface_items(juce::PopupMenu& menu)
         scale_menu.addItem(scale.text, action([this, factor = scale.factor] { ui->resize_with_fact(factor); }));
     menu.addSubMenu("SCALE UI", scale_menu);
 
-    const bool remember = model->get_setting_bool(SettingsKeys::REMEMBER_UI_DIMENSIONS, false);
+    const bool remember = model->get_setting_bool(SettingsKeys::REMEMBER_UI_DIMENSIONS, true);
     menu.addItem(add_menu_marks("REMEMBER UI DIMENSIONS", true), true, remember,
                  action(
                      [this, remember]
