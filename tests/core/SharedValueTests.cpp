@@ -115,6 +115,12 @@ TEST(UndoHistory, AnnouncesAndLogsItsTransactions)
     EXPECT_TRUE(lines[0].endsWith("(7) ZelkUndoManager: transaction started: Turn"));
     EXPECT_TRUE(lines[1].endsWith("(7) New UNDO transaction: Turn"));
     EXPECT_TRUE(lines[2].endsWith("(7) ZelkUndoManager: transaction ended: 'Turn'"));
+
+    // A transaction without a name is open all the same, until it ends.
+    undo.begin_transaction({});
+    EXPECT_TRUE(undo.is_in_transaction());
+    undo.end_transaction();
+    EXPECT_FALSE(undo.is_in_transaction());
 }
 
 TEST(UserMessages, AWarningOutranksAnInformationUntilItRunsOut)

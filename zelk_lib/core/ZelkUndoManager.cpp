@@ -19,6 +19,7 @@ void ZelkUndoManager::begin_transaction(const juce::String& name)
     if (_log_transactions)
     {
         _transaction_name = name;
+        _in_transaction = true;
         log("ZelkUndoManager: transaction started: " + name);
     }
 
@@ -31,7 +32,10 @@ void ZelkUndoManager::begin_transaction(const juce::String& name)
 void ZelkUndoManager::end_transaction()
 {
     if (_log_transactions)
+    {
         log("ZelkUndoManager: transaction ended: '" + std::exchange(_transaction_name, {}) + "'");
+        _in_transaction = false;
+    }
 }
 
 void ZelkUndoManager::changeListenerCallback(juce::ChangeBroadcaster*)

@@ -25,7 +25,7 @@ public:
     void end_transaction();
 
     /// Whether a transaction has begun and not yet ended. Known only while transactions are logged.
-    [[nodiscard]] bool is_in_transaction() const noexcept { return _transaction_name.isNotEmpty(); }
+    [[nodiscard]] bool is_in_transaction() const noexcept { return _in_transaction; }
 
     void enable_logging() noexcept { _log_transactions = true; }
 
@@ -41,6 +41,7 @@ public:
 private:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 
+    bool _in_transaction = false;
     juce::String _transaction_name;
 };
 } // namespace zelk
