@@ -133,6 +133,21 @@ TEST(Editor, TwoEditorsShareOneLookAndFeelUntilTheLastCloses)
     EXPECT_EQ(dynamic_cast<LookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
 }
 
+/// The look-and-feel takes its colours when it is made, so the first editor of a process must fill the registry first.
+TEST(Editor, TheFirstEditorsLookAndFeelTakesItsColoursFromTheColourFile)
+{
+    ColourRegistry::instance().clear();
+    EditorRig rig;
+    auto& look = *rig.open().look_and_feel;
+
+    const auto& scheme = look.getCurrentColourScheme();
+    EXPECT_EQ(scheme.getUIColour(LookAndFeel::ColourScheme::widgetBackground), colour_named("panel_back_clr"));
+    EXPECT_EQ(scheme.getUIColour(LookAndFeel::ColourScheme::outline), colour_named("shade5"));
+
+    const auto menu = render(8, 8, [&](juce::Graphics& g) { look.drawPopupMenuBackground(g, 8, 8); });
+    EXPECT_EQ(menu.getPixelAt(4, 4), colour_named("popup_back_clr"));
+}
+
 TEST(Editor, CountsItselfAmongTheProcessorsOpenEditorsAndAnswersNoKey)
 {
     EditorRig rig;

@@ -32,8 +32,12 @@ SharedLookAndFeel& shared_look_and_feel()
     return shared;
 }
 
+/// The look-and-feel takes colours when it is made, so every editor parses the embedded colours first, on top of what
+/// the registry holds.
 LookAndFeel* acquire_look_and_feel()
 {
+    ColourRegistry::instance().parse_embedded_file();
+
     auto& shared = shared_look_and_feel();
     const juce::SpinLock::ScopedLockType lock(shared.lock);
     if (++shared.users == 1)
@@ -67,8 +71,6 @@ PluginUi::PluginUi(PluginProcessor& plugin_processor)
       no_stored_height(plugin_processor.last_ui_size == -1),
       look_and_feel(acquire_look_and_feel())
 {
-    // Every editor parses the embedded colours on top of what the registry holds.
-    ColourRegistry::instance().parse_embedded_file();
     layout_reader.read_embedded_layout();
     ++processor.get_num_open_editors();
     name = "plugin_ui";
