@@ -9,6 +9,8 @@ host_packages=(libasound2-dev)
 ardour_packages=(ardour)
 windows_packages=(dpkg-dev g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev)
 wine_packages=(wine wine64)
+package_packages=(binutils zip)
+package_check_packages=(sox unzip)
 
 say() {
     echo "== $*"

@@ -3,6 +3,7 @@
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/SafeWrite.h"
+#include "zelk_lib/core/SettingsFile.h"
 #include "zelk_lib/platform/DataFolders.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,11 @@ TEST(Settings, AreSharedAndWrittenAtOnce)
     const auto file = PluginSpec::get_settings_file();
     EXPECT_EQ(file.getParentDirectory(), PluginSpec::get_user_folder());
 
-    juce::PropertiesFile settings { file, PluginSpec::get_settings_options() };
+    SettingsFile settings { file, PluginSpec::get_settings_options() };
     settings.setValue("SCALE", 1.5);
     EXPECT_TRUE(file.loadFileAsString().contains("SCALE"));
 
-    const juce::PropertiesFile other { file, PluginSpec::get_settings_options() };
+    const SettingsFile other { file, PluginSpec::get_settings_options() };
     EXPECT_EQ(other.getDoubleValue("scale"), 1.5);
 }
 

@@ -320,7 +320,7 @@ TEST(ParamLocks, LiveInTheSettingsThatAllInstancesShare)
 {
     const auto locked_ids = [](const std::function<void(ParamLocks&)>& change)
     {
-        juce::PropertiesFile settings { PluginSpec::get_settings_file(), PluginSpec::get_settings_options() };
+        SettingsFile settings { PluginSpec::get_settings_file(), PluginSpec::get_settings_options() };
         ParamLocks locks { settings };
         locks.add("wet_lock", { "wet" });
         locks.add("tone_lock", { "color", "wet" }, true);

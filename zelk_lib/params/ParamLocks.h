@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_data_structures/juce_data_structures.h>
+#include "zelk_lib/core/SettingsFile.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace zelk
 class ParamLocks
 {
 public:
-    explicit ParamLocks(juce::PropertiesFile& settings) : _settings { settings } {}
+    explicit ParamLocks(SettingsFile& settings) : _settings { settings } {}
 
     void add(const juce::String& name, const juce::StringArray& param_ids, bool default_state = false);
 
@@ -33,7 +33,7 @@ private:
         bool default_state;
     };
 
-    juce::PropertiesFile& _settings;
+    SettingsFile& _settings;
     std::vector<ParamLock> _locks;
 };
 } // namespace zelk

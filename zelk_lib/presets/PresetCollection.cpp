@@ -98,9 +98,12 @@ void PresetCollection::_change(const juce::String& path, bool member, Change cha
     if (!load())
         return;
 
+    // Keys that did not reach the file must not show as members.
+    const auto saved_keys = _keys;
     if (path.isNotEmpty())
         change(key_of(path));
-    save();
+    if (!save())
+        _keys = saved_keys;
 }
 
 void PresetCollection::add_preset(const juce::String& path)

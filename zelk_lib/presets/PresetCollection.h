@@ -25,7 +25,8 @@ public:
     /// The empty path stands for the preset without a file, whose membership is never stored.
     [[nodiscard]] bool contains(const juce::String& path, bool reload);
 
-    /// Read the file, change, then save; nothing is saved when the reading failed.
+    /// Read the file, change, then save; nothing is saved when the reading failed, and the keys stay as the file has
+    /// them when the saving failed.
     void add_preset(const juce::String& path);
     void remove_preset(const juce::String& path);
 

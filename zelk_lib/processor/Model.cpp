@@ -28,18 +28,9 @@ constexpr auto outside_user_presets = "<>";
 juce::PropertiesFile::Options last_saved_options()
 {
     juce::PropertiesFile::Options options;
-    options.millisecondsBeforeSaving = 3000;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.ignoreCaseOfKeyNames = false;
-    options.processLock = nullptr;
     return options;
-}
-
-void save_now(juce::PropertiesFile& file)
-{
-    const juce::ScopedLock lock(file.getLock());
-    if (file.needsToBeSaved())
-        file.save();
 }
 } // namespace
 
@@ -103,7 +94,7 @@ std::shared_ptr<Playhead> Model::get_playhead() const
     return _processor.get_playhead();
 }
 
-juce::PropertiesFile& Model::get_settings() const
+SettingsFile& Model::get_settings() const
 {
     return _processor.get_settings();
 }
@@ -115,9 +106,7 @@ bool Model::get_setting_bool(const juce::String& key, bool default_value) const
 
 void Model::set_setting(const juce::String& key, const juce::var& value)
 {
-    auto& settings = get_settings();
-    settings.setValue(key, value);
-    save_now(settings);
+    get_settings().setValue(key, value);
 }
 
 void Model::set_show_tooltips(bool show)
@@ -171,7 +160,6 @@ bool Model::save_to_file(const juce::File& file, bool remember)
 void Model::_store_save_time()
 {
     _last_saved.setValue("last_time", juce::String(juce::Time::currentTimeMillis()));
-    save_now(_last_saved);
 }
 
 bool Model::set_plugin_state_from_file(const juce::File& file, bool remember, std::function<void()> on_loaded)

@@ -82,7 +82,7 @@ public:
     [[nodiscard]] std::shared_ptr<Playhead> get_playhead() const;
 
     // Settings, shared by all instances through the settings file.
-    [[nodiscard]] juce::PropertiesFile& get_settings() const;
+    [[nodiscard]] SettingsFile& get_settings() const;
     [[nodiscard]] bool get_setting_bool(const juce::String& key, bool default_value) const;
 
     /// Saves the settings file at once.
@@ -188,7 +188,7 @@ private:
     std::shared_ptr<ModulationRegistry> _modulation_registry;
     std::shared_ptr<ModStripState> _mod_strip_state;
     std::shared_ptr<PluginStateBase> _plugin_state;
-    juce::PropertiesFile _last_saved;
+    SettingsFile _last_saved;
     FileProperty _user_patch_save_dir;
     PresetLibrary _preset_library;
 };

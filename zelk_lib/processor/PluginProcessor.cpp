@@ -64,8 +64,7 @@ juce::AudioProcessor::BusesProperties PluginProcessor::stereo_buses()
 
 PluginProcessor::PluginProcessor()
     : juce::AudioProcessor { stereo_buses() },
-      _settings { std::make_unique<juce::PropertiesFile>(PluginSpec::get_settings_file(),
-                                                         PluginSpec::get_settings_options()) },
+      _settings { std::make_unique<SettingsFile>(PluginSpec::get_settings_file(), PluginSpec::get_settings_options()) },
       _report_latency_on_audio_thread { reports_latency_on_audio_thread() }
 {
     open_log_instance();

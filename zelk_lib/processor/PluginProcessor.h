@@ -3,6 +3,7 @@
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/Receiver.h"
 #include "zelk_lib/core/ReleasePool.h"
+#include "zelk_lib/core/SettingsFile.h"
 #include "zelk_lib/processor/CrashDumpWriter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -88,7 +89,7 @@ public:
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
     [[nodiscard]] bool is_model_ready() const;
 
-    [[nodiscard]] juce::PropertiesFile& get_settings() noexcept { return *_settings; }
+    [[nodiscard]] SettingsFile& get_settings() noexcept { return *_settings; }
     [[nodiscard]] ZelkUndoManager& get_undo_manager() noexcept { return *_undo_manager; }
     [[nodiscard]] const std::shared_ptr<Playhead>& get_playhead() const noexcept { return _playhead; }
     [[nodiscard]] UserMessage& get_user_message() noexcept { return *_user_message; }
@@ -127,7 +128,7 @@ private:
 
     juce::SharedResourcePointer<ReleasePool> _release_pool;
     juce::SharedResourcePointer<CrashDumpWriter> _crash_dump_writer;
-    std::unique_ptr<juce::PropertiesFile> _settings;
+    std::unique_ptr<SettingsFile> _settings;
     std::unique_ptr<ZelkUndoManager> _undo_manager;
     std::shared_ptr<Playhead> _playhead;
     std::unique_ptr<UserMessage> _user_message;

@@ -125,7 +125,7 @@ juce::Component* PluginUi::find_widget_for_param_id(const juce::String& param_id
     return nullptr;
 }
 
-juce::PropertiesFile& PluginUi::get_settings() const
+SettingsFile& PluginUi::get_settings() const
 {
     return processor.get_settings();
 }

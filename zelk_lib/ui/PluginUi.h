@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk_lib/core/Logging.h"
+#include "zelk_lib/core/SettingsFile.h"
 #include "zelk_lib/ui/UixSet.h"
 #include "zelk_lib/ui/layout/LayoutReader.h"
 #include "zelk_lib/ui/layout/Layoutable.h"
@@ -40,7 +41,7 @@ public:
     juce::String get_value_text(const juce::String& param_id, float value) override;
     juce::Component* find_widget_for_param_id(const juce::String& param_id) override;
 
-    [[nodiscard]] juce::PropertiesFile& get_settings() const;
+    [[nodiscard]] SettingsFile& get_settings() const;
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
     [[nodiscard]] PluginProcessor& get_processor() const noexcept { return processor; }
 
