@@ -29,7 +29,7 @@ void repaint_moving_dial(benchmark::State& state, const char* line)
 
     juce::Image canvas(juce::Image::ARGB, side, side, true, juce::SoftwareImageType());
     int step = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         params.param("amount")->float_value->set_value01(static_cast<float>(++step % 100) / 100.0f);
         canvas.clear(canvas.getBounds());

@@ -57,7 +57,7 @@ void first_scan(benchmark::State& state)
 {
     prepare(static_cast<int>(state.range(0)));
     std::atomic<bool> stop { false };
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         auto all = std::make_unique<AllPresets>(&stop);
         benchmark::DoNotOptimize(all->get_presets().size());
@@ -74,7 +74,7 @@ void build_library(benchmark::State& state)
 {
     prepare(static_cast<int>(state.range(0)));
     std::atomic<bool> stop { false };
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         auto library = make_preset_library(&stop);
         benchmark::DoNotOptimize(library.browser->get_current_list().size());
@@ -102,7 +102,7 @@ void browser_update(benchmark::State& state)
     browser.set_search_word("1");
     browser.toggle_collection_filter(0);
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         browser.update();
         benchmark::DoNotOptimize(browser.get_current_list().size());
@@ -117,7 +117,7 @@ void browser_update_everything(benchmark::State& state)
     prepare(static_cast<int>(state.range(0)));
     std::atomic<bool> stop { false };
     auto library = make_preset_library(&stop);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         library.browser->update();
         benchmark::DoNotOptimize(library.browser->get_current_list().size());
@@ -144,7 +144,7 @@ void copy_in_a_pack(benchmark::State& state)
     library.browser->_on_updated.connect(&counter, [&] { ++updates; });
 
     int timed_updates = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const auto before = updates;
         for (const auto& file : files)
@@ -169,7 +169,7 @@ void destroy_observer(benchmark::State& state)
 {
     prepare(10000);
     const auto rest = std::chrono::milliseconds(state.range(0));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         state.PauseTiming();
         auto observer = std::make_unique<FolderObserver>(nullptr, rest);

@@ -81,7 +81,7 @@ void process_block(benchmark::State& state, bool automated)
     }
 
     int block = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         if (automated)
         {
@@ -125,7 +125,7 @@ void time_in_chunks(benchmark::State& state, Process process)
     for (int i = 0; i < 48000 / frames; ++i)
         run();
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         run();
         benchmark::DoNotOptimize(buffer.getReadPointer(0));
@@ -165,7 +165,7 @@ void juce_reverb(benchmark::State& state)
     reverb.setParameters({ 0.8f, 0.5f, 0.33f, 0.4f, 1.0f, 0.0f });
     const auto input = noise_block(frames);
     juce::AudioBuffer<float> buffer { 2, frames };
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         buffer.makeCopyOf(input, true);
         reverb.processStereo(buffer.getWritePointer(0), buffer.getWritePointer(1), frames);
@@ -193,7 +193,7 @@ void vusk_instance_lifetime(benchmark::State& state)
     (void)install_start_up_preset();
     const TheProcessor first; // the process-wide parts exist already
     double bytes = 0.0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const HeapWatch heap;
         auto processor = std::make_unique<TheProcessor>();
@@ -219,7 +219,7 @@ void instance_step(benchmark::State& state, Step step, bool on_host_thread)
     const auto chunk = install_start_up_preset();
     const TheProcessor first;
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         std::unique_ptr<TheProcessor> processor;
         double seconds = 0.0;

@@ -12,7 +12,7 @@ void fit_2086_px_into_400(benchmark::State& state)
     juce::Image source(juce::Image::ARGB, 2086, 2086, true);
     juce::Graphics(source).fillEllipse(source.getBounds().toFloat());
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         ScaledImage image(source);
         image.fit_to(400, 400);

@@ -155,7 +155,7 @@ void register_all(const char* name)
          { std::pair { Signal::noise, "noise" }, { Signal::silence, "silence" }, { Signal::tail, "tail" } })
     {
         benchmark::RegisterBenchmark(std::string { name }.append("/").append(signal_name).c_str(),
-                                     [signal](benchmark::State& state) { run<Engine>(state, signal); })
+                                     [signal = signal](benchmark::State& state) { run<Engine>(state, signal); })
             ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); })
             ->ArgName("block")
             ->Arg(64)

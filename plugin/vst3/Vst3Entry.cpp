@@ -9,7 +9,7 @@
 #undef SMTG_EXPORT_SYMBOL
 #define SMTG_EXPORT_SYMBOL
 #define GetPluginFactory vusk_framework_plugin_factory
-#include <juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp>
+#include <juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp> // NOLINT(bugprone-suspicious-include)
 #undef GetPluginFactory
 #pragma pop_macro("SMTG_EXPORT_SYMBOL")
 

@@ -4,6 +4,8 @@
 #include "zelk_lib/params/blocks/FxSequence.h"
 #include "zelk_lib/params/blocks/VoiceBlock.h"
 
+#include <gtest/gtest.h>
+
 namespace zelk::test
 {
 namespace
@@ -170,7 +172,7 @@ TEST(VoiceBlocks, HearChangesOfTheirOwnParametersAndLeaveTheirListWhenGone)
         EXPECT_EQ(voice.map_value(0.3f), 0.3f);
 
         voice.set_bc_and_bss(product.strip);
-        voice._on_param_changed.connect(&listener, [&](juce::String name) { heard.add(name); });
+        voice._on_param_changed.connect(&listener, [&](const juce::String& name) { heard.add(name); });
         for (const auto* property : { "vb1_gain", "vb12_gain", "vb1", "drive_vb1_gain" })
             product.strip.get_state_tree().setProperty(property, 1, nullptr);
     }

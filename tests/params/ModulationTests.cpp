@@ -57,7 +57,7 @@ struct ModRig : test::StateRig
 
     juce::ValueTree route(const juce::String& source_id, const juce::String& param_id, float depth)
     {
-        const juce::ValueTree routing {
+        juce::ValueTree routing {
             "MOD",
             { { StateIds::mod_src_uuid, source_id }, { StateIds::mod_dest_uuid, param_id }, { StateIds::value, depth } }
         };

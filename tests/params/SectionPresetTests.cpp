@@ -6,6 +6,8 @@
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateIds.h"
 
+#include <gtest/gtest.h>
+
 namespace zelk::test
 {
 namespace
@@ -45,7 +47,7 @@ struct SectionPresets : testing::Test
         : sections(std::make_unique<SectionHelper>(
             SectionModel { product.state, product.registry, product.undo_manager, model },
             [this](const juce::String& title, const juce::String& message, const juce::String& proposal,
-                   SectionHelper::Callback on_entered)
+                   const SectionHelper::Callback& on_entered)
             {
                 prompts.add(title + "|" + message + "|" + proposal);
                 on_entered(answer);

@@ -45,8 +45,9 @@ Dials automated_dials(int frame, int sample_rate)
 TEST(EffectChain, MatchesItsPlainFormUnderAutomation)
 {
     // At the low rate there is time for long grains to wrap around their buffer.
-    for (const auto& [rate, frames] : { std::pair { 48000, 100000 }, { 8000, 200000 } })
+    for (const auto& run : { std::pair { 48000, 100000 }, { 8000, 200000 } })
     {
+        const int rate = run.first, frames = run.second;
         const int reset_frame = frames - 20000;
         Chain shipped { {}, static_cast<double>(rate) };
         PlainChain plain { seed };

@@ -31,7 +31,7 @@ struct Notes : Receiver
 
     juce::StringArray take()
     {
-        const auto taken = lines;
+        auto taken = lines;
         lines.clear();
         return taken;
     }

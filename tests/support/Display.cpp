@@ -9,7 +9,8 @@
 #include <dlfcn.h>
 
 /// The framework never frees the visual of an OpenGL window, and the software driver not always its back buffer.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+extern "C" [[gnu::visibility("default")]] const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:XGetVisualInfo\nleak:swrast_dri.so";
 }

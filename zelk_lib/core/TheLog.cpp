@@ -73,7 +73,7 @@ void TheLog::log(const juce::String& text, int instance_id)
     {
         // Also frees the queue of an update that was lost when the framework last shut down.
         cancelPendingUpdate();
-        handleAsyncUpdate();
+        _write_queue();
     }
     else
     {
@@ -100,6 +100,11 @@ void TheLog::close_instance(int instance_id)
 
 void TheLog::handleAsyncUpdate()
 {
+    _write_queue();
+}
+
+void TheLog::_write_queue()
+{
     std::vector<Entry> entries;
     {
         const juce::ScopedLock lock(_queue_lock);
@@ -118,7 +123,7 @@ void TheLog::_log_header()
     const juce::String lines[] = {
         "Juce   : " + Stats::getJUCEVersion(),
         "Version: " + PluginSpec::get_product_name() + " 1.0",
-        "Build  : " ZELK_BUILD_TYPE,
+        juce::String("Build  : ") + ZELK_BUILD_TYPE,
         // Linux names no device on most machines.
         "System : " + (Stats::getOperatingSystemName() + " " + Stats::getDeviceDescription()).trimEnd() + " with "
             + juce::String(Stats::getNumCpus()) + " cores running at " + juce::String(Stats::getCpuSpeedInMegahertz())

@@ -48,6 +48,7 @@ private:
     ~TheLog() override;
 
     void handleAsyncUpdate() override;
+    void _write_queue();
 
     void _log_header();
     void _write(const Entry& entry);

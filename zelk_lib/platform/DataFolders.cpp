@@ -38,7 +38,8 @@ DataFolders system_folders()
 juce::File xdg_folder(const char* variable, const char* below_home)
 {
     // The XDG rules ignore a relative path.
-    if (const auto* path = std::getenv(variable); path != nullptr && path[0] == '/')
+    // Nothing in the plug-in changes the environment, so reading it races with nobody.
+    if (const auto* path = std::getenv(variable); path != nullptr && path[0] == '/') // NOLINT(concurrency-mt-unsafe)
         return { juce::String::fromUTF8(path) };
 
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory);

@@ -109,7 +109,7 @@ void AllPresets::_take_in(const juce::File& file)
         return;
 
     if (const auto index = _index_of(file); index >= 0)
-        _presets.set(index, std::move(preset));
+        _presets.set(index, preset);
     else
         _append(std::move(preset));
     _on_change.emit();

@@ -90,7 +90,7 @@ bool is_valid_preset_without_metadata(const juce::File& file)
 
 PresetInfo::PresetInfo() : info { std::make_shared<const Info>() } {}
 
-PresetInfo::PresetInfo(juce::String name, juce::File file, juce::String pack, juce::String subfolder,
+PresetInfo::PresetInfo(juce::String name, const juce::File& file, juce::String pack, juce::String subfolder,
                        juce::String author, juce::String notes, juce::StringArray tags)
     : PresetInfo(Info { .name = std::move(name),
                         .author = std::move(author),

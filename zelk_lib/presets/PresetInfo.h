@@ -42,8 +42,8 @@ struct PresetInfo
     PresetInfo();
 
     /// Takes the texts as they are; the caller upper-cases them. The key is derived from the file.
-    PresetInfo(juce::String name, juce::File file, juce::String pack, juce::String subfolder, juce::String author,
-               juce::String notes, juce::StringArray tags);
+    PresetInfo(juce::String name, const juce::File& file, juce::String pack, juce::String subfolder,
+               juce::String author, juce::String notes, juce::StringArray tags);
 
     /// Takes a complete record, key included.
     explicit PresetInfo(Info record);

@@ -36,7 +36,7 @@ public:
         return true;
     }
 
-    virtual void on_before_part_copied(juce::ValueTree /*loaded*/, juce::ValueTree /*running*/) {}
+    virtual void on_before_part_copied(const juce::ValueTree& /*loaded*/, const juce::ValueTree& /*running*/) {}
 
     Signal<> _on_dtor { "TheState::Listener::_on_dtor" };
 

@@ -93,7 +93,7 @@ juce::String TheState::get_patch_name() const
 
 juce::String TheState::set_patch_name(const juce::String& name, bool as_transaction)
 {
-    const auto legal_name = FileHelper::make_legal_file_name(name, default_patch_name);
+    auto legal_name = FileHelper::make_legal_file_name(name, default_patch_name);
     if (legal_name == get_patch_name())
         return legal_name;
 
@@ -169,7 +169,7 @@ void TheState::_renew_parts_copy()
 {
     auto copy = _tree.createCopy();
     const std::scoped_lock lock(*_lock);
-    _parts_copy = std::move(copy);
+    _parts_copy = copy;
 }
 
 void TheState::_flush_params()

@@ -212,7 +212,7 @@ bool TheState::save_state_to_file(const juce::File& file, bool remember)
 
 juce::ValueTree TheState::_make_preset_tree(const juce::String& patch_name)
 {
-    const auto tree = copy_state();
+    auto tree = copy_state();
 
     // The framework's copy of a value has been through the range once more, which a skew makes inexact.
     for (const auto& child : tree)

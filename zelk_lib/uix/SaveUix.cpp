@@ -199,7 +199,7 @@ void SaveUix::_add_open_items(juce::PopupMenu& menu)
         { "JOIN THE COMMUNITY", config.get_community_url() },
     };
     for (const auto& [text, address] : pages)
-        menu.addItem(text, [address] { platform::open_url(address); });
+        menu.addItem(text, [address = address] { platform::open_url(address); });
     menu.addSeparator();
 
     juce::PopupMenu reveal;
@@ -209,7 +209,7 @@ void SaveUix::_add_open_items(juce::PopupMenu& menu)
         { "LOGFILE", PluginSpec::get_log_file() },
     };
     for (const auto& [text, place] : places)
-        reveal.addItem(text, [place] { platform::reveal(place); });
+        reveal.addItem(text, [place = place] { platform::reveal(place); });
     menu.addSubMenu("REVEAL...", reveal);
     menu.addSeparator();
 }

@@ -108,7 +108,7 @@ void UixBase::load_preset_with_chooser(const juce::StringArray& extensions)
                                         [this, extensions](const juce::FileChooser& chooser)
                                         {
                                             const auto chosen = chooser.getResult();
-                                            const auto path = chosen.getFullPathName();
+                                            const auto& path = chosen.getFullPathName();
                                             const auto dot = path.lastIndexOfChar('.');
                                             const auto extension =
                                                 dot > path.lastIndexOfChar(juce::File::getSeparatorChar())

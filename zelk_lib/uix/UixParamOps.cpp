@@ -230,14 +230,15 @@ void UixParamOps::show_rate_popup(const juce::String& param_id, const juce::Stri
 
 void UixParamOps::show_bpm_popup(const juce::String& sync_id, const juce::String& target_id,
                                  const juce::String& widget_id, const juce::String& transaction_name,
-                                 std::function<float(int)> value_of)
+                                 const std::function<float(int)>& value_of)
 {
-    show_menu_at(make_bpm_menu(sync_id, target_id, transaction_name, std::move(value_of)),
-                 get_uikit().get_component(widget_id), 1);
+    show_menu_at(make_bpm_menu(sync_id, target_id, transaction_name, value_of), get_uikit().get_component(widget_id),
+                 1);
 }
 
 juce::PopupMenu UixParamOps::make_bpm_menu(const juce::String& sync_id, const juce::String& target_id,
-                                           const juce::String& transaction_name, std::function<float(int)> value_of)
+                                           const juce::String& transaction_name,
+                                           const std::function<float(int)>& value_of)
 {
     juce::PopupMenu menu;
     const auto target = _checked_param(target_id, __LINE__);
@@ -257,7 +258,7 @@ juce::PopupMenu UixParamOps::make_bpm_menu(const juce::String& sync_id, const ju
     return menu;
 }
 
-void UixParamOps::connect_lfo_rate(std::shared_ptr<const LfoFreq> rate, const juce::String& slider_id,
+void UixParamOps::connect_lfo_rate(const std::shared_ptr<const LfoFreq>& rate, const juce::String& slider_id,
                                    const juce::String& unit)
 {
     auto* const slider = get_uikit().get_as<LabeledSlider>(slider_id);
@@ -272,7 +273,8 @@ void UixParamOps::connect_lfo_rate(std::shared_ptr<const LfoFreq> rate, const ju
                                        });
 }
 
-void UixParamOps::connect_lfo_rate_show_always(std::shared_ptr<const LfoFreq> rate, const juce::String& slider_id)
+void UixParamOps::connect_lfo_rate_show_always(const std::shared_ptr<const LfoFreq>& rate,
+                                               const juce::String& slider_id)
 {
     auto* const slider = get_uikit().get_as<LabeledSlider>(slider_id);
     if (slider == nullptr || rate == nullptr)
@@ -311,7 +313,7 @@ void UixParamOps::show_section_popup(const juce::String& section, juce::Componen
 }
 
 void UixParamOps::show_section_popup(const juce::String& section, juce::Component& target,
-                                     const juce::StringArray& ids_to_keep, std::function<void()> after_reset)
+                                     const juce::StringArray& ids_to_keep, const std::function<void()>& after_reset)
 {
     if (_sections == nullptr)
         return;

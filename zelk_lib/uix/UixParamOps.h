@@ -63,7 +63,7 @@ public:
                                                    const juce::StringArray& labels, const juce::Array<float>& values);
     [[nodiscard]] juce::PopupMenu make_bpm_menu(const juce::String& sync_id, const juce::String& target_id,
                                                 const juce::String& transaction_name,
-                                                std::function<float(int)> value_of);
+                                                const std::function<float(int)>& value_of);
 
     /// Offers every step of a stepped parameter at the widget, each as one undo step of that name.
     void show_rate_popup(const juce::String& param_id, const juce::String& widget_id,
@@ -72,20 +72,21 @@ public:
     /// Offers the choices of the target parameter at the widget. Choosing one switches the sync parameter off, if
     /// there is one and it is on, and sets the target to `value_of` the choice's index, as one undo step.
     void show_bpm_popup(const juce::String& sync_id, const juce::String& target_id, const juce::String& widget_id,
-                        const juce::String& transaction_name, std::function<float(int)> value_of);
+                        const juce::String& transaction_name, const std::function<float(int)>& value_of);
 
     /// The slider shows the rate; a free-running one with the unit.
-    void connect_lfo_rate(std::shared_ptr<const LfoFreq> rate, const juce::String& slider_id, const juce::String& unit);
+    void connect_lfo_rate(const std::shared_ptr<const LfoFreq>& rate, const juce::String& slider_id,
+                          const juce::String& unit);
 
     /// The value display shows the rate whenever the slider is touched or the rate or its sync changes.
-    void connect_lfo_rate_show_always(std::shared_ptr<const LfoFreq> rate, const juce::String& slider_id);
+    void connect_lfo_rate_show_always(const std::shared_ptr<const LfoFreq>& rate, const juce::String& slider_id);
 
     // Section presets. Their callbacks are left empty.
     void show_section_popup(const juce::String& section, juce::Component& target);
     void show_section_popup(const juce::String& section, juce::Component& target, juce::Component& to_repaint);
     void show_section_popup(const juce::String& section, juce::Component& target, const juce::StringArray& ids_to_keep);
     void show_section_popup(const juce::String& section, juce::Component& target, const juce::StringArray& ids_to_keep,
-                            std::function<void()> after_reset);
+                            const std::function<void()>& after_reset);
     void next_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep);
     void prev_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep);
     void random_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep);

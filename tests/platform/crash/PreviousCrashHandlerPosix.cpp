@@ -42,7 +42,7 @@ bool previous_crash_handler_is_current()
 __attribute__((no_sanitize("undefined"))) void crash()
 {
     volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    *nowhere = 1; // NOLINT(clang-analyzer-core.NullDereference)
     std::abort();
 }
 } // namespace zelk::test

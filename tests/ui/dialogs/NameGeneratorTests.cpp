@@ -172,7 +172,7 @@ TEST(NameGenerator, BiasSpreadsDrawsOverTheWholeAlphabet)
     {
         const auto uniform = histogram(NameModel::Counts {}, bias, draws, 5);
         for (int slot = 0; slot < name_alphabet_size; ++slot)
-            EXPECT_NEAR(uniform[static_cast<std::size_t>(slot)], draws / name_alphabet_size, 120) << slot;
+            EXPECT_NEAR(uniform[static_cast<std::size_t>(slot)], draws / double { name_alphabet_size }, 120) << slot;
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(SliderStyles, ASelectedSliderChangesColourAndADisabledOneTurnsGreyAndDark
 TEST_F(SliderStyles, TheParameterOverrulesPanLike)
 {
     SliderProbe slider(editor, R"(style="bar" pan_like=1)");
-    slider.face.binding.emplace();
+    slider.face.binding = SliderFace::Binding {};
     expect_pixels(slider.draw(0.8f, 0.8f), { { { 20, 100 }, bar } });
 }
 
@@ -400,7 +400,7 @@ TEST_F(SliderStyles, PellorShowsItsPicturesBetweenTheRestPositionAndTheValue)
         });
 
     SliderProbe modulated(editor, pellor);
-    modulated.face.binding.emplace().has_mod_sources = true;
+    modulated.face.binding = SliderFace::Binding { .has_mod_sources = true };
     expect_pixels(modulated.draw(0.25f, 0.5f), { { { 55, 100 }, "green" } });
     expect_pixels(modulated.draw(0.25f), { { { 100, 145 }, track }, { { 55, 145 }, track } });
 
@@ -446,7 +446,7 @@ TEST_F(SliderStyles, TuningReadsOutAWholeNumberOrAChoice)
     SliderProbe slider(
         editor, R"(style="tuning" border_style="rect" border_thick=0.1 border_clr="green" text_h_just=-1)", 200, 40);
     EXPECT_TRUE(painted_bounds(slider.draw(0.5f)).isEmpty()) << "there is no parameter to read";
-    slider.face.binding.emplace().plain_value = 7.0f;
+    slider.face.binding = SliderFace::Binding { .plain_value = 7.0f };
     EXPECT_EQ(bounds_of(slider.draw(0.5f), colour_named("green")), juce::Rectangle(84, 4, 32, 32));
     EXPECT_TRUE(juce::Range(20, 70).contains(bounds_of(slider.draw(0.5f), colour_named(bar)).getRight()));
 }

@@ -69,7 +69,7 @@ TEST(LessUsedTypes, ATabbedLayoutMakesAPageOfEachChildAndALampGetsADefaultName)
 
     juce::StringArray events;
     pages._on_tab_change.connect(&listener,
-                                 [&](int index, juce::String name) { events.add(juce::String(index) + name); });
+                                 [&](int index, const juce::String& name) { events.add(juce::String(index) + name); });
     pages.setCurrentTabIndex(1);
     EXPECT_EQ(events, juce::StringArray({ "1second" }));
     EXPECT_EQ(pages._tab_name.get(), "second");
@@ -95,7 +95,7 @@ TEST(TextEdits, ShowAHintWhileEmptyAndTheirTextInTheColourOfTheirFocus)
     EXPECT_FLOAT_EQ(field.getFont().getHeight(), 20.0f);
 
     juce::StringArray lost;
-    field._on_focus_lost.connect(&listener, [&](juce::String text) { lost.add(text); });
+    field._on_focus_lost.connect(&listener, [&](const juce::String& text) { lost.add(text); });
     field.focusGained(juce::Component::focusChangedDirectly);
     field.insertTextAtCaret("grain");
     EXPECT_EQ(field.findColour(juce::TextEditor::textColourId), colour_named("shade9"));
@@ -113,7 +113,7 @@ TEST(TextEdits, EscapeLeavesTheFieldOnlyWhenItIsToDoSo)
         Receiver listener;
         auto& field = rig.get<TextEdit>("field");
         int left = 0;
-        field._on_focus_lost.connect(&listener, [&](juce::String) { ++left; });
+        field._on_focus_lost.connect(&listener, [&](const juce::String&) { ++left; });
         field.setBounds(0, 0, 200, 40);
         field.addToDesktop(0);
         field.setVisible(true);

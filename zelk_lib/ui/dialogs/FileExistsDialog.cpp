@@ -68,7 +68,7 @@ void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
     if (!on_choice || file == juce::File() || !file.existsAsFile())
         return;
 
-    const auto path = file.getFullPathName();
+    const auto& path = file.getFullPathName();
     if (auto* label = kit.get_text_label("dir"))
         label->set_text("...\\" + last_part(file.getParentDirectory().getFullPathName()) + "\\");
     if (auto* label = kit.get_text_label("filename"))

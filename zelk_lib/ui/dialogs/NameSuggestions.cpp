@@ -21,7 +21,7 @@ NameModel& trained_model()
 }
 } // namespace
 
-juce::PopupMenu get_new_name_popup(std::function<void(const juce::String&)> on_name)
+juce::PopupMenu get_new_name_popup(const std::function<void(const juce::String&)>& on_name)
 {
     juce::PopupMenu menu;
     for (int i = 0; i < suggestion_count; ++i)

@@ -120,6 +120,7 @@ juce::Image resample(const juce::Image& image, int width, int height)
     const juce::Image::BitmapData target(result, juce::Image::BitmapData::writeOnly);
 
     std::vector<Taps> columns;
+    columns.reserve(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         columns.push_back(taps_for(x, width, source.width));
 

@@ -77,7 +77,9 @@ void ChoiceWidget::set_choices(juce::StringArray choices)
 
 const juce::StringArray& ChoiceWidget::_get_choices() const
 {
-    return _param != nullptr ? _param->desc.choices : _local_choices;
+    if (_param != nullptr)
+        return _param->desc.choices;
+    return _local_choices;
 }
 
 int ChoiceWidget::get_current_index() const

@@ -11,14 +11,18 @@ constexpr int unbound_decimals = 1;
 
 void show_value_in(TextLabel& label, const LabeledSlider& slider, const Conversion& conversion)
 {
-    if (const auto param = slider.get_param())
+    if (const auto& param = slider.get_param())
         label.set_text(conversion(param->float_value->get_value()));
 }
 
 IdleText param_name_or(const juce::String& unbound_text, const LabeledSlider& slider)
 {
-    return [unbound_text, &slider]
-    { return slider.get_param() != nullptr ? slider.get_param()->desc.name : unbound_text; };
+    return [unbound_text, &slider]() -> juce::String
+    {
+        if (const auto& param = slider.get_param())
+            return param->desc.name;
+        return unbound_text;
+    };
 }
 } // namespace
 
@@ -99,7 +103,7 @@ Conversion create_normal_conversion_function(const LabeledSlider& slider)
 
 juce::String signed_value_text(const LabeledSlider& slider, const juce::String& prefix, const juce::String& suffix)
 {
-    const auto param = slider.get_param();
+    const auto& param = slider.get_param();
 
     if (param == nullptr)
         return prefix;

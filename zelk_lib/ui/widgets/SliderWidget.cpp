@@ -34,7 +34,7 @@ void SliderWidget::sync(std::shared_ptr<PluginParam> param, ZelkUndoManager* und
     start_timer(animation_period_ms);
 }
 
-void SliderWidget::bind_value(std::shared_ptr<FloatValue> value, ZelkUndoManager* undo_manager)
+void SliderWidget::bind_value(const std::shared_ptr<FloatValue>& value, ZelkUndoManager* undo_manager)
 {
     if (_syncer && _syncer->is_bound_to(*value))
         return;

@@ -21,7 +21,7 @@ public:
     void sync(std::shared_ptr<PluginParam> param, ZelkUndoManager* undo_manager) override;
 
     /// Binds to a value that has no parameter around it, and so no modulation, help or choices.
-    void bind_value(std::shared_ptr<FloatValue> value, ZelkUndoManager* undo_manager);
+    void bind_value(const std::shared_ptr<FloatValue>& value, ZelkUndoManager* undo_manager);
 
     /// Empty until `sync`.
     [[nodiscard]] const std::shared_ptr<PluginParam>& get_param() const noexcept { return _param; }

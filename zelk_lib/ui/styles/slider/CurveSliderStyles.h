@@ -46,7 +46,8 @@ struct CurveSliderStyle : NamedStyle<CurveSliderStyle, Tz5LuxurySliderStyle>
     void paint_orb(juce::Graphics& g, float value, float modulated, const SliderFace& face,
                    const Box& dial) const override
     {
-        Tz5SliderStyle::paint_orb(g, value, modulated, face, dial);
+        // The orb under a curve keeps its full size: the luxury style's scaling is passed over on purpose.
+        Tz5SliderStyle::paint_orb(g, value, modulated, face, dial); // NOLINT(bugprone-parent-virtual-call)
     }
 
     [[nodiscard]] virtual juce::Path build_curve(const Box& box, float value, float modulated) const
