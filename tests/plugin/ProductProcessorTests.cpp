@@ -256,6 +256,49 @@ TEST(ProductProcessor, TellsTheSubFolderOfAUserPreset)
         EXPECT_EQ(Model::get_user_preset_subdir(file), subdir) << file.getFullPathName();
 }
 
+TEST(ProductProcessor, LoadsTheInitPatchOfTheSettingsOrElseTheFactorys)
+{
+    TheProcessor processor;
+    auto& model = *processor.get_model();
+    const auto user_init = PluginSpec::get_user_presets_folder().getChildFile("My Init.vusk");
+    set(processor, ParamIds::calm, 0.25f);
+    ASSERT_TRUE(model.save_to_file(user_init, false));
+
+    struct Case
+    {
+        juce::String setting;
+        bool factory_init_exists;
+        float calm;
+        const char* line;
+    };
+    const Case cases[] = {
+        { user_init.getFullPathName(), false, 0.25f, nullptr },
+        { PluginSpec::get_user_presets_folder().getFullPathName(), true, 0.75f,
+          "There is no init patch specified by user - use the one from factory instead" },
+        { scratch_folder().getChildFile("Gone.vusk").getFullPathName(), true, 0.75f,
+          "There is no init patch specified by user" },
+        { "", false, 0.5f, "The init file does not exist - cant init." },
+    };
+    for (const auto& [setting, factory_init_exists, calm, line] : cases)
+    {
+        const auto factory_init = PluginSpec::get_init_patch_file();
+        factory_init.deleteFile();
+        if (factory_init_exists)
+        {
+            set(processor, ParamIds::calm, 0.75f);
+            ASSERT_TRUE(model.save_to_file(factory_init, false));
+        }
+        set(processor, ParamIds::calm, 0.5f);
+        model.set_setting(SettingsKeys::INIT_PATCH, setting);
+
+        const LogCapture log;
+        model.load_init_patch();
+        EXPECT_FLOAT_EQ(value(processor, ParamIds::calm), calm) << setting;
+        EXPECT_TRUE(line == nullptr || log.contains(line)) << setting;
+        EXPECT_EQ(log.has_errors(), !factory_init_exists && line != nullptr) << setting;
+    }
+}
+
 TEST(ProductModel, PassesTheInputAtWet0AndTheChainAtWet1)
 {
     TheProcessor processor;
