@@ -6,6 +6,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
+#include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/dsp/PeakMeter.h"
@@ -153,6 +154,36 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     const auto chunk = chunk_of(processor);
 
     restore(processor, chunk);
+    EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
+}
+
+TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnother)
+{
+    TheProcessor processor;
+    const auto& state = processor.get_model()->get_state();
+    const auto preset = scratch_folder().getChildFile("Pad.vusk");
+    ASSERT_TRUE(processor.get_model()->save_to_file(preset, true));
+    ASSERT_TRUE(processor.get_model()->set_plugin_state_from_file(preset, true));
+    const auto chunk = chunk_of(processor);
+
+    // The editor's connectors follow the file name, and may only be told on the message thread.
+    struct Watcher : Receiver
+    {
+        ~Watcher() override { unlink_all(); }
+        std::atomic<int> calls_off_message_thread = 0;
+    } watcher;
+    state->_on_patch_filename_change.connect(&watcher,
+                                             [&watcher]
+                                             {
+                                                 if (!on_message_thread())
+                                                     ++watcher.calls_off_message_thread;
+                                             });
+
+    // A message thread busy for longer than the host's thread waits for it: the chunk is applied only afterwards.
+    std::thread host_thread { [&] { restore(processor, chunk); } };
+    host_thread.join();
+    pump_messages();
+    EXPECT_EQ(watcher.calls_off_message_thread, 0);
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
 }
 
