@@ -6,6 +6,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
+#include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/dsp/PeakMeter.h"
@@ -156,6 +157,36 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
 }
 
+TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnother)
+{
+    TheProcessor processor;
+    const auto& state = processor.get_model()->get_state();
+    const auto preset = scratch_folder().getChildFile("Pad.vusk");
+    ASSERT_TRUE(processor.get_model()->save_to_file(preset, true));
+    ASSERT_TRUE(processor.get_model()->set_plugin_state_from_file(preset, true));
+    const auto chunk = chunk_of(processor);
+
+    // The editor's connectors follow the file name, and may only be told on the message thread.
+    struct Watcher : Receiver
+    {
+        ~Watcher() override { unlink_all(); }
+        std::atomic<int> calls_off_message_thread = 0;
+    } watcher;
+    state->_on_patch_filename_change.connect(&watcher,
+                                             [&watcher]
+                                             {
+                                                 if (!on_message_thread())
+                                                     ++watcher.calls_off_message_thread;
+                                             });
+
+    // A message thread busy for longer than the host's thread waits for it: the chunk is applied only afterwards.
+    std::thread host_thread { [&] { restore(processor, chunk); } };
+    host_thread.join();
+    pump_messages();
+    EXPECT_EQ(watcher.calls_off_message_thread, 0);
+    EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
+}
+
 TEST(ProductProcessor, IsBuiltRestoredAndDestroyedOnAThreadOfTheHostWhileTheMessageThreadGoesOn)
 {
     // Linux hosts do this. Under Wine the message manager's lock, taken again for the destruction, is never granted.
@@ -254,6 +285,49 @@ TEST(ProductProcessor, TellsTheSubFolderOfAUserPreset)
     };
     for (const auto& [file, subdir] : cases)
         EXPECT_EQ(Model::get_user_preset_subdir(file), subdir) << file.getFullPathName();
+}
+
+TEST(ProductProcessor, LoadsTheInitPatchOfTheSettingsOrElseTheFactorys)
+{
+    TheProcessor processor;
+    auto& model = *processor.get_model();
+    const auto user_init = PluginSpec::get_user_presets_folder().getChildFile("My Init.vusk");
+    set(processor, ParamIds::calm, 0.25f);
+    ASSERT_TRUE(model.save_to_file(user_init, false));
+
+    struct Case
+    {
+        juce::String setting;
+        bool factory_init_exists;
+        float calm;
+        const char* line;
+    };
+    const Case cases[] = {
+        { user_init.getFullPathName(), false, 0.25f, nullptr },
+        { PluginSpec::get_user_presets_folder().getFullPathName(), true, 0.75f,
+          "There is no init patch specified by user - use the one from factory instead" },
+        { scratch_folder().getChildFile("Gone.vusk").getFullPathName(), true, 0.75f,
+          "There is no init patch specified by user" },
+        { "", false, 0.5f, "The init file does not exist - cant init." },
+    };
+    for (const auto& [setting, factory_init_exists, calm, line] : cases)
+    {
+        const auto factory_init = PluginSpec::get_init_patch_file();
+        factory_init.deleteFile();
+        if (factory_init_exists)
+        {
+            set(processor, ParamIds::calm, 0.75f);
+            ASSERT_TRUE(model.save_to_file(factory_init, false));
+        }
+        set(processor, ParamIds::calm, 0.5f);
+        model.set_setting(SettingsKeys::INIT_PATCH, setting);
+
+        const LogCapture log;
+        model.load_init_patch();
+        EXPECT_FLOAT_EQ(value(processor, ParamIds::calm), calm) << setting;
+        EXPECT_TRUE(line == nullptr || log.contains(line)) << setting;
+        EXPECT_EQ(log.has_errors(), !factory_init_exists && line != nullptr) << setting;
+    }
 }
 
 TEST(ProductModel, PassesTheInputAtWet0AndTheChainAtWet1)

@@ -1,6 +1,7 @@
 #include "zelk_lib/processor/Model.h"
 
 #include "zelk_lib/core/AsyncCaller.h"
+#include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
@@ -215,7 +216,14 @@ void Model::load_init_patch()
 void Model::set_state_from_host_chunk(const void* data, int size)
 {
     _state->load_plugin_state(data, size, false, {});
-    _state->set_patch_filename({}, false);
+
+    // The tree and those who follow it belong to the message thread. A host's thread has the name forgotten there,
+    // after the chunk, which may still wait to be applied when the message thread was busy.
+    const auto forget_file = weakly(this, [this] { _state->set_patch_filename({}, false); });
+    if (on_message_thread())
+        forget_file();
+    else
+        juce::MessageManager::callAsync(forget_file);
 }
 
 void Model::reset_if_requested() noexcept

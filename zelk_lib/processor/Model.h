@@ -112,7 +112,8 @@ public:
     [[nodiscard]] std::shared_ptr<PresetCollectionGroup> get_collections() const { return _preset_library.collections; }
     [[nodiscard]] std::shared_ptr<TagGroups> get_tag_groups() const { return _preset_library.tag_groups; }
 
-    /// Takes the host's chunk; the sound then belongs to no preset file.
+    /// Takes the host's chunk, on any thread; the sound then belongs to no preset file, as soon as the message thread
+    /// has applied the chunk.
     void set_state_from_host_chunk(const void* data, int size);
 
     /// True from the start of a preset load until 200 ms after the last one.
