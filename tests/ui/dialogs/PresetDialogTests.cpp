@@ -1,4 +1,5 @@
 #include "plugin/TheModel.h"
+#include "tests/support/Inspect.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Mouse.h"
@@ -27,14 +28,6 @@ namespace zelk
 namespace
 {
 using namespace test;
-
-juce::String describe(const juce::PopupMenu& menu)
-{
-    juce::StringArray items;
-    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
-        items.add(it.getItem().isSeparator ? "-" : it.getItem().text);
-    return items.joinIntoString("|");
-}
 
 juce::File user_file(const juce::String& path)
 {
@@ -128,7 +121,8 @@ struct DialogRig : Library, EditorRig
         for (int row = 0; row < list.getNumRows(); ++row)
             if (list.get_item(row) == value)
             {
-                if (auto* item = find_item(list, row))
+                if (auto* item = find_descendant<TagListItem>(list, [row](const TagListItem& found)
+                                                              { return found.row == row; }))
                 {
                     Mouse(*item).click(modifiers);
                     pump_messages();
@@ -136,16 +130,6 @@ struct DialogRig : Library, EditorRig
                 }
             }
         throw std::out_of_range("no row " + value.toStdString());
-    }
-
-    static TagListItem* find_item(juce::Component& component, int row)
-    {
-        if (auto* item = dynamic_cast<TagListItem*>(&component); item != nullptr && item->row == row)
-            return item;
-        for (auto* child : component.getChildren())
-            if (auto* found = find_item(*child, row))
-                return found;
-        return nullptr;
     }
 
     juce::StringArray values_of(int slot, bool selected_only)
@@ -367,7 +351,7 @@ TEST(PresetDialog, OffersRenameAndDeleteForTheUsersOwnPresetsOnly)
     const LogCapture log;
     DialogRig rig;
     const auto menu_of = [&](const juce::File& file)
-    { return describe(rig.uix().build_preset_menu(rig.browser().get_current_list()[rig.index_of(file)])); };
+    { return describe(rig.uix().build_preset_menu(rig.browser().get_current_list()[rig.index_of(file)]), "|"); };
     EXPECT_EQ(menu_of(rig.deep), "LOAD|-|REVEAL IN DIR|MAKE THIS THE INIT PATCH");
     EXPECT_EQ(menu_of(rig.warm), "LOAD|-|REVEAL IN DIR|MAKE THIS THE INIT PATCH|RENAME PATCH|-|DELETE PATCH");
 

@@ -5,6 +5,7 @@
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/PluginUi.h"
+#include "zelk_lib/ui/dialogs/KeepShown.h"
 #include "zelk_lib/ui/widgets/PresetTableWidget.h"
 #include "zelk_lib/ui/widgets/SvgToggleButton.h"
 #include "zelk_lib/ui/widgets/TagListWidget.h"
@@ -64,19 +65,7 @@ PresetDialog::~PresetDialog()
 
 void PresetDialog::init_uix()
 {
-    kit._on_before_build.connect(this,
-                                 [this]
-                                 {
-                                     _was_shown = is_shown();
-                                     close();
-                                 });
-    kit._on_after_build.connect(this,
-                                [this]
-                                {
-                                    relayout();
-                                    if (_was_shown)
-                                        show();
-                                });
+    keep_shown_across_builds(*this, _was_shown, [this] { show(); });
 
     if (auto* close_button = Layoutable::of(kit.get("close")))
         close_button->observer._on_mouse_down.connect_async(this, [this] { close(); });
