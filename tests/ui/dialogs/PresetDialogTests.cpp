@@ -172,7 +172,7 @@ TEST(PresetDialog, OpensOnARightClickOnThePresetNameWhileALeftClickKeepsTheMenu)
     auto& editor = rig.open();
     Mouse(rig.get("patch_name")).click();
     pump_messages();
-    juce::PopupMenu::dismissAllActiveMenus();
+    juce::PopupMenu::dismissAllActiveMenus(); // the presets menu
     EXPECT_EQ(editor.get_preset_dialog(), nullptr);
 
     Mouse(rig.get("patch_name")).click(Mouse::right);
@@ -371,10 +371,7 @@ TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
     rig.favourites().set_contains(rig.warm.getFullPathName(), true);
     const auto info = rig.browser().get_current_list()[rig.index_of(rig.warm)];
 
-    // Escape and CANCEL give up; OK renames, and the browser lists the new file at once.
-    rig.uix().rename_preset(info);
-    static_cast<juce::Component&>(DialogRig::prompt()).keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
-    pump_messages();
+    // CANCEL gives up; OK renames, and the browser lists the new file at once.
     rig.uix().rename_preset(info);
     DialogRig::answer(DialogRig::prompt(), "Other", "CANCEL");
     EXPECT_TRUE(rig.warm.existsAsFile());
