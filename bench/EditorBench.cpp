@@ -1,7 +1,5 @@
-#include "plugin/TheProcessor.h"
-#include "plugin/TheUi.h"
+#include "bench/EditorSession.h"
 #include "tests/support/Messages.h"
-#include "zelk_lib/state/SettingsKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -16,17 +14,7 @@ namespace zelk
 namespace
 {
 using namespace test;
-using Clock = std::chrono::steady_clock;
-
-constexpr int max_wait_ms = 10000;
-
-/// Whether an editor has been opened in this process, which makes the next one cheaper.
-bool editor_opened = false;
-
-double seconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using namespace bench;
 
 double cpu_seconds(clockid_t clock)
 {
@@ -41,97 +29,6 @@ double heap_bytes_in_use()
     const auto info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
-
-/// Counts the frames that reach the editor's window: a see-through child in front of everything is painted last.
-class FrameProbe final : public juce::Component, private juce::ComponentListener
-{
-public:
-    explicit FrameProbe(juce::Component& editor) : _editor(editor)
-    {
-        setInterceptsMouseClicks(false, false);
-        setAlwaysOnTop(true);
-        setBounds(editor.getLocalBounds());
-        editor.addAndMakeVisible(this);
-        editor.addComponentListener(this);
-    }
-
-    ~FrameProbe() override
-    {
-        _editor.removeComponentListener(this);
-        _editor.removeChildComponent(this);
-    }
-
-    void paint(juce::Graphics&) override { ++frames; }
-
-    /// Delivers messages until a frame has been painted after the call.
-    [[nodiscard]] bool wait_for_frame()
-    {
-        const int before = frames;
-        return pump_until([&] { return frames > before; }, max_wait_ms);
-    }
-
-    int frames = 0;
-
-private:
-    void componentMovedOrResized(juce::Component&, bool, bool) override { setBounds(_editor.getLocalBounds()); }
-
-    juce::Component& _editor;
-};
-
-/// A processor, with the software background and the first scale, and its editor on the desktop as a host shows it.
-class Session
-{
-public:
-    Session()
-    {
-        auto& settings = _processor.get_settings();
-        settings.setValue(SettingsKeys::DISABLE_OPEN_GL, true);
-        settings.setValue(SettingsKeys::DEFAULT_UI_SCALE, 1.0);
-    }
-
-    ~Session() { close(); }
-
-    /// From `createEditor` to the editor on the desktop; the frame follows.
-    TheUi& open()
-    {
-        close();
-        _editor.reset(dynamic_cast<TheUi*>(_processor.createEditorIfNeeded()));
-        editor_opened = true;
-        _probe = std::make_unique<FrameProbe>(*_editor);
-        _editor->setTopLeftPosition(100, 100);
-        _editor->addToDesktop(juce::ComponentPeer::windowIsTemporary);
-        _editor->setVisible(true);
-        return *_editor;
-    }
-
-    void close()
-    {
-        if (_editor == nullptr)
-            return;
-        _probe.reset();
-        _processor.editorBeingDeleted(_editor.get());
-        _editor.reset();
-        pump_messages();
-    }
-
-    /// Opens the editor and waits for its first frame.
-    [[nodiscard]] bool open_and_paint(benchmark::State& state)
-    {
-        open();
-        if (probe().wait_for_frame())
-            return true;
-        state.SkipWithError("The editor painted no frame");
-        return false;
-    }
-
-    [[nodiscard]] TheUi& editor() const { return *_editor; }
-    [[nodiscard]] FrameProbe& probe() const { return *_probe; }
-
-private:
-    TheProcessor _processor;
-    std::unique_ptr<TheUi> _editor;
-    std::unique_ptr<FrameProbe> _probe;
-};
 
 void report_height(benchmark::State& state, const juce::Component& editor)
 {

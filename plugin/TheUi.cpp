@@ -6,6 +6,8 @@
 #include "zelk_lib/dsp/PeakMeter.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/state/SettingsKeys.h"
+#include "zelk_lib/ui/dialogs/FileExistsDialog.h"
+#include "zelk_lib/ui/dialogs/PresetDialog.h"
 #include "zelk_lib/ui/dialogs/SavePresetDialog.h"
 #include "zelk_lib/ui/gl/OGL_Layout.h"
 #include "zelk_lib/ui/layout/ColourRegistry.h"
@@ -66,6 +68,8 @@ TheUi::~TheUi()
     juce::PopupMenu::dismissAllActiveMenus();
     unlink_all();
     _save_dialog.reset();
+    _preset_dialog.reset();
+    _file_exists_dialog.reset();
     clear_uixes(); // while the editor that they point to is whole
 }
 
@@ -148,10 +152,31 @@ void TheUi::rebuild_uixes()
 
 void TheUi::open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done)
 {
+    close_preset_dialog();
     // The old dialog goes before the new one is built.
     _save_dialog.reset();
     _save_dialog = std::make_shared<SavePresetDialog>(*this);
     _save_dialog->init(file, std::move(on_done));
+}
+
+void TheUi::open_preset_dialog()
+{
+    _preset_dialog.reset();
+    _preset_dialog = std::make_shared<PresetDialog>(*this);
+    _preset_dialog->show();
+}
+
+void TheUi::close_preset_dialog()
+{
+    if (_preset_dialog != nullptr)
+        _preset_dialog->close();
+}
+
+void TheUi::show_file_exists_dialog(const juce::File& file, std::function<void(const juce::File&)> on_choice)
+{
+    if (_file_exists_dialog == nullptr)
+        _file_exists_dialog = std::make_shared<FileExistsDialog>(*this);
+    _file_exists_dialog->show(file, std::move(on_choice));
 }
 
 void TheUi::on_ui_timer()

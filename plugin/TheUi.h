@@ -6,6 +6,8 @@
 
 namespace zelk
 {
+class FileExistsDialog;
+class PresetDialog;
 class SavePresetDialog;
 class TheModel;
 class TheProcessor;
@@ -21,7 +23,16 @@ public:
 
     void open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done) override;
 
+    void open_preset_dialog() override;
+    void close_preset_dialog() override;
+    void show_file_exists_dialog(const juce::File& file, std::function<void(const juce::File&)> on_choice) override;
+
     [[nodiscard]] const std::shared_ptr<SavePresetDialog>& get_save_dialog() const noexcept { return _save_dialog; }
+    [[nodiscard]] const std::shared_ptr<PresetDialog>& get_preset_dialog() const noexcept { return _preset_dialog; }
+    [[nodiscard]] const std::shared_ptr<FileExistsDialog>& get_file_exists_dialog() const noexcept
+    {
+        return _file_exists_dialog;
+    }
 
     /// Whether construction has finished; the tick does nothing before.
     [[nodiscard]] bool is_ready() const noexcept { return _ready; }
@@ -39,6 +50,9 @@ private:
 
     TheModel* _model;
     std::shared_ptr<SavePresetDialog> _save_dialog;
+    std::shared_ptr<PresetDialog> _preset_dialog;
+    /// Made at the first question, then asked again and again.
+    std::shared_ptr<FileExistsDialog> _file_exists_dialog;
     bool _ready = false;
 };
 } // namespace zelk

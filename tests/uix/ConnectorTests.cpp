@@ -1,4 +1,5 @@
 #include "plugin/TheModel.h"
+#include "tests/support/Inspect.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Mouse.h"
@@ -24,25 +25,6 @@ namespace zelk
 namespace
 {
 using namespace test;
-
-/// The texts of a menu's items, sub-menus as "title[items]", separators as "-" and headers as "#title".
-juce::String describe(const juce::PopupMenu& menu)
-{
-    juce::StringArray items;
-    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.isSeparator)
-            items.add("-");
-        else if (item.isSectionHeader)
-            items.add("#" + item.text);
-        else if (item.subMenu != nullptr)
-            items.add(item.text + "[" + describe(*item.subMenu) + "]");
-        else
-            items.add(item.text + (item.isTicked ? "*" : ""));
-    }
-    return items.joinIntoString(" ");
-}
 
 /// Lets the echo of the start-up preset's load settle, so that the next change counts as the user's.
 void settle_load()

@@ -58,9 +58,18 @@ public:
     /// Paints the master layout's background in software: black in high contrast, else the radial gradient.
     void enable_background_gradient();
 
-    /// Opens the dialog that saves the sound as a user preset; `on_done` gets the file to write. The product's
-    /// editor holds the dialogs.
+    /// Opens the dialog that saves the sound as a user preset, and closes the preset dialog; `on_done` gets the file
+    /// to write. The product's editor holds the dialogs.
     virtual void open_save_dialog(const juce::File& file, std::function<void(const juce::File&)> on_done) = 0;
+
+    /// Opens a new preset dialog over the master layout, in place of the one before.
+    virtual void open_preset_dialog() = 0;
+    /// Closes the preset dialog, if one shows; it lives on until the next opening or the editor's end.
+    virtual void close_preset_dialog() = 0;
+
+    /// Asks through the editor's one file-exists dialog; `on_choice` gets the file to write, and runs only while the
+    /// editor lives.
+    virtual void show_file_exists_dialog(const juce::File& file, std::function<void(const juce::File&)> on_choice) = 0;
 
     // Size and scale -------------------------------------------------------------------------------------------------
 

@@ -36,7 +36,11 @@ void PresetUix::update_fav_icon()
 
 void PresetUix::init_respond_to_useractions()
 {
-    connect_mouse_down("patch_name", [this] { show_presets_menu("patch_name"); });
+    if (auto* observer = get_observer("patch_name"))
+    {
+        observer->_on_left_mouse_down.connect_async(this, [this] { show_presets_menu("patch_name"); });
+        observer->_on_right_mouse_down.connect_async(this, [this] { open_preset_dialog(); });
+    }
 }
 
 void PresetUix::init_display()
@@ -80,5 +84,11 @@ juce::PopupMenu PresetUix::build_presets_menu()
 void PresetUix::show_presets_menu(const juce::String& id)
 {
     show_menu_at(build_presets_menu(), id);
+}
+
+void PresetUix::open_preset_dialog()
+{
+    if (ui != nullptr)
+        ui->open_preset_dialog();
 }
 } // namespace zelk

@@ -1,4 +1,5 @@
 #include "plugin/TheModel.h"
+#include "tests/support/Inspect.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Mouse.h"
@@ -18,14 +19,6 @@ namespace zelk
 namespace
 {
 using namespace test;
-
-juce::String describe(const juce::PopupMenu& menu)
-{
-    juce::StringArray items;
-    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
-        items.add(it.getItem().isSeparator ? "-" : it.getItem().text);
-    return items.joinIntoString("|");
-}
 
 /// An editor whose save button has opened the dialog; what the dialog hands over is kept.
 struct DialogRig : EditorRig
@@ -114,12 +107,12 @@ TEST(SavePresetDialog, OffersTheSubFoldersAndGeneratedNames)
     DialogRig rig;
     rig.user_file("Pads").createDirectory();
     rig.user_file("Keys").createDirectory();
-    const auto menu = describe(rig.dialog().build_directory_menu());
+    const auto menu = describe(rig.dialog().build_directory_menu(), "|");
     EXPECT_TRUE(menu == "USER PRESETS/|KEYS|PADS|-|REVEAL USER PRESETS DIR") << menu;
 
     juce::StringArray chosen;
     const auto names =
-        juce::StringArray::fromTokens(describe(get_new_name_popup([&](auto name) { chosen.add(name); })), "|", "");
+        juce::StringArray::fromTokens(describe(get_new_name_popup([&](auto name) { chosen.add(name); }), "|"), "|", "");
     ASSERT_EQ(names.size(), 17);
     EXPECT_EQ(names[15], "-");
     EXPECT_EQ(names[16], "NO, THX, I KEEP THE NAME");

@@ -109,7 +109,7 @@ std::vector<Subject> subjects()
             line << " sync_to=\"depth\"";
         else if (name == "NonSelectableSlider")
             line << " style=\"dial\" sync_to=\"amount\"";
-        else if (name != "LED" && name != "TextEdit")
+        else if (name != "LED" && name != "TextEdit" && name != "Cross")
             line << " text=\"VUSK\"";
         all.push_back({ name, line, { 96, 48 }, name != "TextEdit" && name != "TL" });
     }

@@ -1,3 +1,4 @@
+#include "tests/support/Inspect.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TestEditor.h"
@@ -23,21 +24,10 @@ struct TagList : testing::Test
 
     TagListItem& item(int row)
     {
-        for (auto* child : list.getChildren())
-            for (auto* descendant : child->getChildren())
-                if (auto* found = find_item(*descendant, row))
-                    return *found;
+        if (auto* found =
+                test::find_descendant<TagListItem>(list, [row](const TagListItem& i) { return i.row == row; }))
+            return *found;
         throw std::runtime_error("no item for the row");
-    }
-
-    static TagListItem* find_item(juce::Component& component, int row)
-    {
-        if (auto* item = dynamic_cast<TagListItem*>(&component); item != nullptr && item->row == row)
-            return item;
-        for (auto* child : component.getChildren())
-            if (auto* found = find_item(*child, row))
-                return found;
-        return nullptr;
     }
 
     test::TestEditor editor;

@@ -2,6 +2,7 @@
 
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/ui/PluginUi.h"
+#include "zelk_lib/ui/dialogs/KeepShown.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
 
 namespace zelk
@@ -39,19 +40,7 @@ FileExistsDialog::FileExistsDialog(EditorContext& editor, LayoutReader& reader, 
 
     relayout();
 
-    kit._on_before_build.connect(this,
-                                 [this]
-                                 {
-                                     _was_shown = is_shown();
-                                     close();
-                                 });
-    kit._on_after_build.connect(this,
-                                [this]
-                                {
-                                    relayout();
-                                    if (_was_shown)
-                                        show(_file, _on_choice);
-                                });
+    keep_shown_across_builds(*this, _was_shown, [this] { show(_file, _on_choice); });
 }
 
 FileExistsDialog::FileExistsDialog(PluginUi& editor) : FileExistsDialog(editor, editor.layout_reader, editor.main_kit)

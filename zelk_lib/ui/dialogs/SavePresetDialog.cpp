@@ -10,6 +10,7 @@
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/PluginUi.h"
+#include "zelk_lib/ui/dialogs/KeepShown.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
 #include "zelk_lib/ui/widgets/ImageActionButton.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
@@ -75,19 +76,7 @@ juce::String SavePresetDialog::_patch_name() const
 
 void SavePresetDialog::init_uix()
 {
-    kit._on_before_build.connect(this,
-                                 [this]
-                                 {
-                                     _was_shown = is_shown();
-                                     close();
-                                 });
-    kit._on_after_build.connect(this,
-                                [this]
-                                {
-                                    relayout();
-                                    if (_was_shown)
-                                        show();
-                                });
+    keep_shown_across_builds(*this, _was_shown, [this] { show(); });
 
     _tags_uix.init();
     _author_uix.init();

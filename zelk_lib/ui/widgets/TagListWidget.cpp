@@ -56,6 +56,9 @@ TagListWidget::TagListWidget(EditorContext& editor) : SemiSimpleListBox(editor)
     add_colour_param("normal_clr", normal_clr);
     add_colour_param("sel_clr", sel_clr);
     add_float_param("text_h", text_h);
+    // The framework's own colour would be the one bright spot of the preset dialog.
+    _list.getVerticalScrollBar().setColour(juce::ScrollBar::thumbColourId,
+                                           NamedColour("preset_widget_scrollbar").get());
     _on_item_clicked.connect(this, [this](int row) { _on_item_clicked_at(row); });
 }
 

@@ -3,6 +3,7 @@
 #include "zelk_lib/ui/widgets/ATVSlider.h"
 #include "zelk_lib/ui/widgets/ArcLayout.h"
 #include "zelk_lib/ui/widgets/ChoiceWidget.h"
+#include "zelk_lib/ui/widgets/CrossWidget.h"
 #include "zelk_lib/ui/widgets/LabeledSlider.h"
 #include "zelk_lib/ui/widgets/ModSrcValueWidget.h"
 #include "zelk_lib/ui/widgets/SimpleLed.h"
@@ -44,6 +45,7 @@ constexpr ComponentType widget_types[] = {
     { "Choice", widget, create_component<ChoiceWidget> },
     { "ModSrcValue", widget, create_component<ModSrcValueWidget> },
     { "LED", widget, create_component<SimpleLed> },
+    { "Cross", widget, create_component<CrossWidget> },
 };
 } // namespace
 
