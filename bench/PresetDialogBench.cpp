@@ -66,7 +66,7 @@ void preset_dialog_open(benchmark::State& state)
     Session session;
     if (!open_session(session, state))
         return;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         session.editor().close_preset_dialog();
         if (!session.probe().wait_for_frame())
@@ -121,7 +121,7 @@ void preset_dialog_search_key(benchmark::State& state)
                                                                                        frames_at_update = probe.frames;
                                                                                    });
     int keys = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const int updates_before = updates;
         const auto start = Clock::now();

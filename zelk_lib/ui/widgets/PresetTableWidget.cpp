@@ -73,7 +73,7 @@ void PresetTableWidget::init_scrollbar()
 {
     const auto thumb = NamedColour("preset_widget_scrollbar").get();
 
-    if (column_scrollbar_shown)
+    if (_column_scrollbar_shown)
     {
         addAndMakeVisible(column_scrollbar);
         column_scrollbar.setSingleStepSize(1.0);
@@ -82,11 +82,11 @@ void PresetTableWidget::init_scrollbar()
         column_scrollbar.removeListener(&_column_listener);
         column_scrollbar.addListener(&_column_listener);
     }
-    if (position_scrollbar_shown)
+    if (_position_scrollbar_shown)
     {
         addAndMakeVisible(position_scrollbar);
         position_scrollbar.setRangeLimits(0.0, 1.0, juce::dontSendNotification);
-        position_scrollbar.setSingleStepSize(column_step);
+        position_scrollbar.setSingleStepSize(_column_step);
         position_scrollbar.setAutoHide(true);
         position_scrollbar.setColour(juce::ScrollBar::thumbColourId, thumb);
         position_scrollbar.removeListener(&_position_listener);
@@ -127,7 +127,7 @@ int PresetTableWidget::scroll_positions() const
 
 int PresetTableWidget::index_at(int row, int column_id) const
 {
-    return (first_col - 1 + column_id) * get_num_grid_rows() + row;
+    return (_first_col - 1 + column_id) * get_num_grid_rows() + row;
 }
 
 void PresetTableWidget::set_presets(const juce::Array<PresetInfo>& list)
@@ -141,13 +141,13 @@ void PresetTableWidget::set_presets(const juce::Array<PresetInfo>& list)
     }
 
     _presets = list;
-    first_col = 0;
+    _first_col = 0;
     const auto positions = scroll_positions();
     column_scrollbar.setRangeLimits(0.0, static_cast<double>(positions), juce::dontSendNotification);
     column_scrollbar.setCurrentRange(0.0, 1.0, juce::dontSendNotification);
-    column_step = 1.0 / std::max(positions, 1);
-    position_scrollbar.setCurrentRange(0.0, column_step, juce::dontSendNotification);
-    position_scrollbar.setSingleStepSize(column_step);
+    _column_step = 1.0 / std::max(positions, 1);
+    position_scrollbar.setCurrentRange(0.0, _column_step, juce::dontSendNotification);
+    position_scrollbar.setSingleStepSize(_column_step);
     update_current_index(true);
     table.updateContent();
     repaint();
@@ -170,21 +170,21 @@ void PresetTableWidget::update_current_index(bool scroll)
 void PresetTableWidget::scroll_to(int index)
 {
     const auto col = column_of(index);
-    const auto last = static_cast<int>(static_cast<float>(first_col) + get_num_visible_columns());
+    const auto last = static_cast<int>(static_cast<float>(_first_col) + get_num_visible_columns());
 
     if (col > last)
-        first_col = first_col - last + col;
-    else if (col < first_col + 1)
-        first_col = col - 1;
+        _first_col = _first_col - last + col;
+    else if (col < _first_col + 1)
+        _first_col = col - 1;
 
-    position_scrollbar.setCurrentRangeStart(first_col * column_step, juce::dontSendNotification);
-    column_scrollbar.setCurrentRangeStart(first_col, juce::dontSendNotification);
+    position_scrollbar.setCurrentRangeStart(_first_col * _column_step, juce::dontSendNotification);
+    column_scrollbar.setCurrentRangeStart(_first_col, juce::dontSendNotification);
     _show_first_column();
 }
 
 void PresetTableWidget::set_first_column(int column)
 {
-    first_col = column;
+    _first_col = column;
     _show_first_column();
 }
 
@@ -197,16 +197,16 @@ void PresetTableWidget::_show_first_column()
 
 void PresetTableWidget::_on_column_moved(double start)
 {
-    first_col = static_cast<int>(start);
+    _first_col = static_cast<int>(start);
     _show_first_column();
-    position_scrollbar.setCurrentRangeStart(first_col * column_step, juce::dontSendNotification);
+    position_scrollbar.setCurrentRangeStart(_first_col * _column_step, juce::dontSendNotification);
 }
 
 void PresetTableWidget::_on_position_moved(double start)
 {
-    first_col = round_to_int(start / column_step);
+    _first_col = round_to_int(start / _column_step);
     _show_first_column();
-    column_scrollbar.setCurrentRangeStart(first_col, juce::dontSendNotification);
+    column_scrollbar.setCurrentRangeStart(_first_col, juce::dontSendNotification);
 }
 
 PresetInfo PresetTableWidget::get_preset(int index) const
@@ -236,7 +236,7 @@ PresetTableItem* PresetTableWidget::get_cell_of(int index)
     if (!juce::isPositiveAndBelow(index, _presets.size()))
         return nullptr;
     // Where the table has no cell of ours, it may hold a stand-in of its own for screen readers.
-    return dynamic_cast<PresetTableItem*>(table.getCellComponent(column_of(index) - first_col, row_of(index)));
+    return dynamic_cast<PresetTableItem*>(table.getCellComponent(column_of(index) - _first_col, row_of(index)));
 }
 
 int PresetTableWidget::getNumRows()
@@ -289,7 +289,7 @@ void PresetTableWidget::resized()
 
     const auto content_h = static_cast<float>(table.getHeight() - table.getHeaderHeight());
     const auto sb = static_cast<int>(content_h * scrollbar_h);
-    const auto reserved = sb * ((column_scrollbar_shown ? 1 : 0) + (position_scrollbar_shown ? 1 : 0));
+    const auto reserved = sb * ((_column_scrollbar_shown ? 1 : 0) + (_position_scrollbar_shown ? 1 : 0));
     const auto gap = scrollbar_gap_of_height * static_cast<float>(sb);
     const auto rows = get_num_grid_rows();
     const auto row_h = std::max(static_cast<int>((content_h - static_cast<float>(reserved) - gap) / rows), 1);
@@ -300,12 +300,12 @@ void PresetTableWidget::resized()
     table.setSize(width, row_h * rows);
 
     const auto height = static_cast<float>(getHeight());
-    if (column_scrollbar_shown)
+    if (_column_scrollbar_shown)
     {
-        const auto k = position_scrollbar_shown ? 2.0f : 1.0f;
+        const auto k = _position_scrollbar_shown ? 2.0f : 1.0f;
         column_scrollbar.setBounds(0, static_cast<int>(height - k * static_cast<float>(sb) - gap), width, sb);
     }
-    if (position_scrollbar_shown)
+    if (_position_scrollbar_shown)
         position_scrollbar.setBounds(0, static_cast<int>(height - static_cast<float>(sb) - gap), width, sb);
 }
 
@@ -318,8 +318,8 @@ void PresetTableWidget::mouseWheelMove(const juce::MouseEvent&, const juce::Mous
     const auto range = position_scrollbar.getCurrentRange();
     position_scrollbar.setCurrentRangeStart(range.getStart() - d * mouse_wheel_move_fact, juce::dontSendNotification);
     const auto moved = position_scrollbar.getCurrentRange();
-    first_col = moved.getLength() > 0.0 ? round_to_int(moved.getStart() / moved.getLength()) : 0;
+    _first_col = moved.getLength() > 0.0 ? round_to_int(moved.getStart() / moved.getLength()) : 0;
     _show_first_column();
-    column_scrollbar.setCurrentRangeStart(first_col, juce::dontSendNotification);
+    column_scrollbar.setCurrentRangeStart(_first_col, juce::dontSendNotification);
 }
 } // namespace zelk

@@ -32,8 +32,8 @@ private:
 /// the current preset, brings it into view when the list changes, and turns the clicks of its cells into signals that
 /// carry the preset and its index. Message thread only.
 ///
-/// Grid columns count from 1; `first_col` is the number of grid columns scrolled out on the left. The preset in table
-/// row r (from 0) and table column id c (from 1) has the index (first_col − 1 + c) × rows + r.
+/// Grid columns count from 1; `_first_col` is the number of grid columns scrolled out on the left. The preset in table
+/// row r (from 0) and table column id c (from 1) has the index (_first_col − 1 + c) × rows + r.
 class PresetTableWidget : public juce::TableListBoxModel, public juce::Component, public Layoutable
 {
 public:
@@ -73,8 +73,8 @@ public:
     [[nodiscard]] bool is_favourite(int index) const;
     [[nodiscard]] bool is_current(int index) const noexcept { return index == _current_index; }
     [[nodiscard]] int get_current_index() const noexcept { return _current_index; }
-    [[nodiscard]] int get_first_column() const noexcept { return first_col; }
-    [[nodiscard]] double get_column_step() const noexcept { return column_step; }
+    [[nodiscard]] int get_first_column() const noexcept { return _first_col; }
+    [[nodiscard]] double get_column_step() const noexcept { return _column_step; }
 
     /// The cell that shows the preset, or null when it is not on screen.
     [[nodiscard]] PresetTableItem* get_cell_of(int index);
@@ -120,10 +120,10 @@ private:
     void _on_column_moved(double start);
     void _on_position_moved(double start);
 
-    int first_col = 0;
-    bool column_scrollbar_shown = false;
-    double column_step = 1.0;
-    bool position_scrollbar_shown = true;
+    int _first_col = 0;
+    bool _column_scrollbar_shown = false;
+    double _column_step = 1.0;
+    bool _position_scrollbar_shown = true;
     PresetTableScrollBarListener _column_listener;
     PresetTableScrollBarListener _position_listener;
     juce::Array<PresetInfo> _presets;
