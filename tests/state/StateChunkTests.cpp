@@ -180,8 +180,16 @@ TEST(StateChunk, TheXmlFormIsReadWhenAskedFor)
 
     juce::MemoryBlock other_tag;
     juce::AudioProcessor::copyXmlToBinary(juce::XmlElement("OTHER"), other_tag);
+    // The framework's parser would never return from this one.
+    const juce::String looping = "<?xml version=\"1.0\"?><Vusk_Plugin><?x?>text</Vusk_Plugin>";
+    juce::MemoryOutputStream processing_instruction;
+    processing_instruction.write("VC2!", 4);
+    processing_instruction.writeInt(static_cast<int>(looping.getNumBytesAsUTF8() + 1));
+    processing_instruction << looping << '\0';
+
     const std::pair<juce::MemoryBlock, const char*> failures[] = {
         { juce::MemoryBlock("VC2!", 4), "Can't load - invalid format!" },
+        { processing_instruction.getMemoryBlock(), "Can't load - invalid format!" },
         { other_tag, "Can't load - invalid format" },
     };
     for (const auto& [bytes, warning] : failures)

@@ -49,6 +49,16 @@ juce::String xml_text_of_chunk(const void* data, std::size_t size)
     return text_from_bytes(text, text + std::min(static_cast<std::size_t>(length), size - header_size));
 }
 
+/// The framework's XML parser loops for ever on a processing instruction between an element's children and its text.
+/// A chunk of ours has none but the XML declaration at its start.
+bool holds_processing_instruction(const juce::String& xml)
+{
+    auto body = xml.trimStart();
+    if (body.startsWith("<?xml"))
+        body = body.fromFirstOccurrenceOf("?>", false, false);
+    return body.contains("<?");
+}
+
 void hand_over_node(const juce::ValueTree& node, const StateHooks::ChunkNode& hook)
 {
     auto target = hook.getter();
@@ -166,7 +176,7 @@ juce::ValueTree TheState::_parse_state(const void* data, std::size_t size, bool 
 juce::ValueTree TheState::_parse_xml_state(const void* data, std::size_t size)
 {
     const auto text = xml_text_of_chunk(data, size);
-    const auto xml = text.isNotEmpty() ? juce::parseXML(text) : nullptr;
+    const auto xml = text.isNotEmpty() && !holds_processing_instruction(text) ? juce::parseXML(text) : nullptr;
     if (xml == nullptr)
     {
         log_error("can't load plugin state as it is empty");
