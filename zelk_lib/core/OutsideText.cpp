@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace zelk
 {
-namespace
-{
-/// Strictly so: no overlong form, no surrogate, nothing above U+10FFFF. The framework's own check lets overlong forms
-/// through, which its strings then count short, so that a stream written from them loses a zero byte and its way.
 bool is_well_formed_utf8(std::string_view bytes)
 {
     struct Form
@@ -45,7 +40,6 @@ bool is_well_formed_utf8(std::string_view bytes)
     }
     return true;
 }
-} // namespace
 
 juce::String text_from_bytes(const char* begin, const char* end)
 {
