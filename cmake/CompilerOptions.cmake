@@ -2,6 +2,7 @@
 # There is no fast-math (it defeats the checks for NaN) and no tuning for the machine that builds.
 
 set(ZELK_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+option(ZELK_FUZZ "Build the fuzz targets of the readers (clang's libFuzzer), and instrument all code for them" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -33,6 +34,13 @@ endif()
 if(ZELK_SANITIZERS)
     add_compile_options(-fsanitize=${ZELK_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${ZELK_SANITIZERS})
+endif()
+
+if(ZELK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure them with the preset \"fuzz\"")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # What our own code is compiled with.

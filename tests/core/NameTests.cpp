@@ -1,5 +1,6 @@
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/FileNames.h"
+#include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/core/StringUtils.h"
 
 #include <gtest/gtest.h>
@@ -85,5 +86,31 @@ TEST(NumberTexts, TimesAndIdsAreFormatted)
     EXPECT_EQ(StringUtils::with_trailing_zeroes(-1, 3), "-1");
     EXPECT_EQ(StringUtils::make_numbered_id("env", 10), "env_10");
     EXPECT_EQ(StringUtils::make_numbered_param_id("env", 9, "attack"), "env_09_attack");
+}
+
+TEST(OutsideTexts, KeepWellFormedUtf8AndOnlyTheAsciiOfTheRest)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        { "plain", "plain" },
+        { "gr\xc3\xb6\xc3\x9f"
+          "e \xe9\x9b\xb2 \xf0\x9f\x8e\xb9",
+          "gr\xc3\xb6\xc3\x9f"
+          "e \xe9\x9b\xb2 \xf0\x9f\x8e\xb9" },
+        { std::string("cut\0off", 7), "cut" },
+        { "a\xff", "a?" },                     // no lead byte at all
+        { "\xc3", "?" },                       // cut short
+        { "DYN_PAR\xc0\xb2", "DYN_PAR??" },    // overlong: the framework counts it as one byte
+        { "\xed\xa0\x80 \xc3\xb6", "??? ??" }, // a surrogate, and with it the good character beside it
+        { "\xf4\x90\x80\x80", "????" },        // above U+10FFFF
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(text_from_bytes(bytes.data(), bytes.data() + bytes.size()), juce::String::fromUTF8(text)) << text;
+
+    const char lines[] = "one\r\ntwo\rthree\nf\xc3ur\0five";
+    juce::MemoryInputStream stream(lines, sizeof(lines) - 1, false);
+    juce::StringArray read;
+    while (!stream.isExhausted())
+        read.add(read_text_line(stream));
+    EXPECT_EQ(read, juce::StringArray({ "one", "two", "three", "f?ur", "five" }));
 }
 } // namespace zelk

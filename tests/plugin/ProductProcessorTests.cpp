@@ -4,6 +4,7 @@
 #include "tests/reference/Sound.h"
 #include "tests/support/HeapWatch.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Marathon.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/MessageThread.h"
@@ -423,5 +424,18 @@ TEST(ProductProcessor, LeavesTheHeapAndTheLogAloneUnderAutomation)
     auto lines = log.lines();
     lines.strings.removeIf([](const juce::String& line) { return line.contains("unsaved state property changed"); });
     EXPECT_EQ(lines.size(), 0) << lines.joinIntoString("\n");
+}
+
+// The short form of the hour that bench/EnduranceBench plays.
+TEST(ProductProcessor, StaysFiniteBoundedAndOffTheHeapThroughAMinuteOfEveryExtreme)
+{
+    TheProcessor processor;
+    const auto report = run_marathon(processor, { .seconds = 60.0, .cycles = 2 });
+
+    EXPECT_EQ(report.corners, 128) << "every dial but the bypass";
+    EXPECT_EQ(report.non_finite_samples, 0);
+    EXPECT_LE(report.peak, marathon_max_peak);
+    EXPECT_GE(report.peak, 0.5f) << "it sounds";
+    EXPECT_EQ(report.heap_calls, 0U);
 }
 } // namespace zelk

@@ -82,14 +82,17 @@ TEST(PresetCollection, ReadsBeforeEveryChangeAndNeverOverwritesWhatItCannotRead)
     mine.add_preset(user("C.vusk"));
     EXPECT_EQ(bytes_of(mine.get_file()), bytes("USER:A.vusk\r\nUSER:B.vusk\r\nUSER:C.vusk"));
 
-    // Bytes that are no UTF-8 are no collection of ours: they stay as they are.
-    const char foreign[] = "USER:\xff.vusk";
-    ASSERT_TRUE(mine.get_file().replaceWithData(foreign, sizeof(foreign) - 1));
-    const test::LogCapture log;
-    mine.remove_preset(user("A.vusk"));
-    mine.toggle(user("D.vusk"));
-    EXPECT_EQ(bytes_of(mine.get_file()), juce::MemoryBlock(foreign, sizeof(foreign) - 1));
-    EXPECT_TRUE(log.has_errors());
+    // Bytes that are no UTF-8 are no collection of ours: they stay as they are. An overlong form is none either.
+    for (const char* foreign : { "USER:\xff.vusk", "USER:A\xc0\xae"
+                                                   "vusk" })
+    {
+        ASSERT_TRUE(mine.get_file().replaceWithData(foreign, std::strlen(foreign)));
+        const test::LogCapture log;
+        mine.remove_preset(user("A.vusk"));
+        mine.toggle(user("D.vusk"));
+        EXPECT_EQ(bytes_of(mine.get_file()), juce::MemoryBlock(foreign, std::strlen(foreign))) << foreign;
+        EXPECT_TRUE(log.has_errors()) << foreign;
+    }
 
     // A file that cannot be replaced keeps its old keys, and the failure is logged.
     ASSERT_TRUE(mine.get_file().replaceWithText("USER:A.vusk"));

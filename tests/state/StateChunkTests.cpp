@@ -169,10 +169,27 @@ TEST(StateChunk, TheXmlFormIsReadWhenAskedFor)
     EXPECT_TRUE(rig.state.load_plugin_state(chunk.getData(), static_cast<int>(chunk.getSize()), true, {}));
     EXPECT_EQ(rig.value("gain"), 0.8f);
 
+    // Malformed UTF-8 keeps its ASCII characters, and a length past the end takes what there is.
+    const auto xml = "<Vusk_Plugin><PARAM id=\"gain\" value=\"0.5\"/><PARTS><COLOUR_PART colour=\"r\xff\xe2\x82\"/>"
+                     "</PARTS></Vusk_Plugin>"s;
+    juce::MemoryBlock odd_text("VC2!\xff\xff\0\0", 8);
+    odd_text.append(xml.data(), xml.size());
+    EXPECT_TRUE(rig.state.load_plugin_state(odd_text.getData(), static_cast<int>(odd_text.getSize()), true, {}));
+    EXPECT_EQ(rig.value("gain"), 0.5f);
+    EXPECT_EQ(rig.part_node()["colour"].toString(), "r???");
+
     juce::MemoryBlock other_tag;
     juce::AudioProcessor::copyXmlToBinary(juce::XmlElement("OTHER"), other_tag);
+    // The framework's parser would never return from this one.
+    const juce::String looping = "<?xml version=\"1.0\"?><Vusk_Plugin><?x?>text</Vusk_Plugin>";
+    juce::MemoryOutputStream processing_instruction;
+    processing_instruction.write("VC2!", 4);
+    processing_instruction.writeInt(static_cast<int>(looping.getNumBytesAsUTF8() + 1));
+    processing_instruction << looping << '\0';
+
     const std::pair<juce::MemoryBlock, const char*> failures[] = {
         { juce::MemoryBlock("VC2!", 4), "Can't load - invalid format!" },
+        { processing_instruction.getMemoryBlock(), "Can't load - invalid format!" },
         { other_tag, "Can't load - invalid format" },
     };
     for (const auto& [bytes, warning] : failures)

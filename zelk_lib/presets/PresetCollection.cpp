@@ -1,6 +1,7 @@
 #include "zelk_lib/presets/PresetCollection.h"
 
 #include "zelk_lib/core/Logging.h"
+#include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/core/SafeWrite.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetInfo.h"
@@ -59,8 +60,7 @@ bool PresetCollection::load()
 
     juce::MemoryBlock bytes;
     const bool read = _file.existsAsFile() && _file.getSize() <= max_file_size && _file.loadFileAsData(bytes)
-                      && juce::CharPointer_UTF8::isValidString(static_cast<const char*>(bytes.getData()),
-                                                               static_cast<int>(bytes.getSize()));
+                      && is_well_formed_utf8({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
     if (!read)
     {
         log_static_error("Can't read the collection " + _file.getFullPathName());

@@ -1,6 +1,7 @@
 #include "zelk_lib/state/TheState.h"
 
 #include "zelk_lib/core/FileNames.h"
+#include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateIds.h"
@@ -8,6 +9,7 @@
 #include "zelk_lib/state/TreeReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace zelk
@@ -27,6 +29,34 @@ juce::ValueTree extract_node(juce::ValueTree& tree, const StateHooks::ChunkNode&
     const auto node = tree.getChildWithName(hook.type);
     tree.removeChild(node, nullptr);
     return hook.getter ? node : juce::ValueTree();
+}
+
+/// The XML text of a chunk in the framework's XML-in-binary form: "VC2!", the text's length as a 32-bit number, the
+/// text and a zero byte. The framework's own reader takes the text as it is, and malformed UTF-8 in it makes the
+/// XML parser read past its end, so the text is made safe first. Empty when the chunk has no such form.
+juce::String xml_text_of_chunk(const void* data, std::size_t size)
+{
+    constexpr std::size_t header_size = 8;
+    const auto* bytes = static_cast<const char*>(data);
+    if (data == nullptr || size <= header_size || std::memcmp(bytes, "VC2!", 4) != 0)
+        return {};
+
+    const auto length = static_cast<juce::int32>(juce::ByteOrder::littleEndianInt(bytes + 4));
+    if (length < 1)
+        return {};
+
+    const auto* text = bytes + header_size;
+    return text_from_bytes(text, text + std::min(static_cast<std::size_t>(length), size - header_size));
+}
+
+/// The framework's XML parser loops for ever on a processing instruction between an element's children and its text.
+/// A chunk of ours has none but the XML declaration at its start.
+bool holds_processing_instruction(const juce::String& xml)
+{
+    auto body = xml.trimStart();
+    if (body.startsWith("<?xml"))
+        body = body.fromFirstOccurrenceOf("?>", false, false);
+    return body.contains("<?");
 }
 
 void hand_over_node(const juce::ValueTree& node, const StateHooks::ChunkNode& hook)
@@ -145,7 +175,8 @@ juce::ValueTree TheState::_parse_state(const void* data, std::size_t size, bool 
 
 juce::ValueTree TheState::_parse_xml_state(const void* data, std::size_t size)
 {
-    const auto xml = juce::AudioProcessor::getXmlFromBinary(data, static_cast<int>(size));
+    const auto text = xml_text_of_chunk(data, size);
+    const auto xml = text.isNotEmpty() && !holds_processing_instruction(text) ? juce::parseXML(text) : nullptr;
     if (xml == nullptr)
     {
         log_error("can't load plugin state as it is empty");

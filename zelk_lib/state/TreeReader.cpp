@@ -1,9 +1,10 @@
 #include "zelk_lib/state/TreeReader.h"
 
+#include "zelk_lib/core/OutsideText.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <string>
 #include <utility>
 
 namespace zelk
@@ -21,19 +22,6 @@ enum Marker : char
     array_marker,
     binary_marker,
 };
-
-/// The framework's strings overrun their buffer on malformed UTF-8. One odd text is no reason to refuse a whole
-/// sound, so such a text keeps its ASCII characters and gets question marks for the rest.
-juce::String to_text(const char* begin, const char* end)
-{
-    std::string bytes(begin, std::find(begin, end, '\0'));
-
-    if (!juce::CharPointer_UTF8::isValidString(bytes.c_str(), static_cast<int>(bytes.size())))
-        std::ranges::replace_if(
-            bytes, [](char byte) { return (byte & 0x80) != 0; }, '?');
-
-    return juce::String::fromUTF8(bytes.c_str());
-}
 } // namespace
 
 juce::ValueTree TreeReader::read_tree(const void* data, std::size_t size)
@@ -132,7 +120,7 @@ std::optional<juce::var> TreeReader::_read_payload(char marker, int depth)
                                            : juce::var(static_cast<juce::int64>(bits));
         }
 
-        case text_marker: return juce::var(to_text(_next, _end));
+        case text_marker: return juce::var(text_from_bytes(_next, _end));
 
         case binary_marker: return juce::var(_next, _remaining());
 
@@ -167,7 +155,7 @@ std::optional<juce::String> TreeReader::_read_name()
     if (terminator == _end)
         return std::nullopt;
 
-    auto name = to_text(std::exchange(_next, terminator + 1), terminator);
+    auto name = text_from_bytes(std::exchange(_next, terminator + 1), terminator);
     if (name.isEmpty())
         return std::nullopt;
 

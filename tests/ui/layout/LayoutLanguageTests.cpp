@@ -68,6 +68,7 @@ TEST(LayoutText, BecomesTokens)
         { "a &&", "2/0 a" },
         { "text=\"#1\"", "1/0 text|=|\"" },
         { "text=\"never closed W=1", "1/0 text|=|\"never closed W=1" },
+        { "a=\"x\xff\xc3\" b=1\n\xe2\x82", "1/0 a|=|\"x??\"|b|=|1; 2/0 ??" }, // no UTF-8: its ASCII stays
         // Text macros
         { "Label LEFT\nSET LEFT h=-1", "1/0 Label|h|=|-1" },
         { "SET A x\nA\nSET A y", "2/0 y" },

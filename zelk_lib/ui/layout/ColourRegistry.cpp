@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/Logging.h"
+#include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/ui/layout/EmbeddedFile.h"
 #include "zelk_lib/ui/layout/NameSyntax.h"
 
@@ -42,7 +43,7 @@ ColourRegistry& ColourRegistry::instance()
 void ColourRegistry::parse(juce::InputStream& stream)
 {
     for (int line_number = 1; !stream.isExhausted(); ++line_number)
-        _parse_line(stream.readNextLine(), line_number);
+        _parse_line(read_text_line(stream), line_number);
 }
 
 void ColourRegistry::parse_embedded_file()

@@ -1,6 +1,7 @@
 #include "zelk_lib/ui/layout/LayoutText.h"
 
 #include "zelk_lib/core/Logging.h"
+#include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/core/TheLog.h"
 
 #include <algorithm>
@@ -170,12 +171,12 @@ LayoutRecords read_layout_lines(juce::InputStream& stream)
 
     for (int line = 1; !stream.isExhausted(); ++line)
     {
-        auto physical_line = stream.readNextLine();
+        auto physical_line = read_text_line(stream);
         auto text = physical_line;
 
         for (; physical_line.contains("&&"); ++line)
         {
-            physical_line = stream.readNextLine();
+            physical_line = read_text_line(stream);
             text = (text + physical_line).removeCharacters("&");
         }
 

@@ -101,7 +101,7 @@ void SliderWidget::_update_face()
         return;
 
     if (!binding)
-        binding.emplace();
+        binding = Binding {};
 
     binding->bipolar = _param->desc.bipolar;
     binding->has_mod_sources = _param->has_modulation();
