@@ -39,7 +39,7 @@ void endurance(benchmark::State& state)
     MarathonReport report;
     double rss_start = 0.0, rss_first_cycle = 0.0, rss_end = 0.0;
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         TheProcessor processor;
         rss_start = resident_mib();
