@@ -274,9 +274,13 @@ void edit(const juce::File& input, const Settings& settings, double seconds)
         if (!plugin.instance().hasEditor())
             std::cout << plugin.instance().getName() << " has no editor; the window shows its "
                       << plugin.instance().getParameters().size() << " parameters.\n";
+        // A timer of this scope, and not a posted call, which would be left undelivered when the window closes first.
+        struct LoopEnd final : juce::Timer
+        {
+            void timerCallback() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
+        } loop_end;
         if (seconds > 0.0)
-            juce::Timer::callAfterDelay(static_cast<int>(seconds * 1000.0),
-                                        [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+            loop_end.startTimer(static_cast<int>(seconds * 1000.0));
         juce::MessageManager::getInstance()->runDispatchLoop();
     }
 
