@@ -44,9 +44,9 @@ void ImageActionButton::paintButton(juce::Graphics& g, bool is_hovered, bool is_
 
 void ImageActionButton::resized()
 {
-    // While the editor is not yet on screen it passes through sizes that nobody sees: the first paint fits then.
+    // Until the editor has a window it passes through sizes that nobody sees: the first paint fits then.
     _fitted = false;
-    if (isShowing())
+    if (getPeer() != nullptr)
         _fit_images();
 }
 
