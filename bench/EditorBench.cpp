@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 /// What the editor costs the musician: the wait for its first frame, its share of a core while it only shows, a step
 /// of resizing, and the memory that opening and closing it leaves behind. At 800 pixels, with the software background.
@@ -275,19 +276,12 @@ void editor_resize_step(benchmark::State& state)
 }
 BENCHMARK(editor_resize_step)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// Budget: nothing left. Opening, painting and closing an editor 200 times, after a round that fills the caches of
-/// the process: "leaked_B" is the growth of the heap over all rounds, "late_leaked_B" over the last 100 alone, where
-/// a leak shows as half of it and noise does not grow; "B/round" is what the last rounds left each.
-void editor_open_close_leak(benchmark::State& state)
+/// Runs 200 rounds after one that fills the caches of the process: "leaked_B" is the growth of the heap over all
+/// rounds, "late_leaked_B" over the last 100 alone, where a leak shows as half of it and noise does not grow;
+/// "B/round" is what the last rounds left each.
+void measure_rounds(benchmark::State& state, const std::function<bool()>& round)
 {
     constexpr int rounds = 200;
-    Session session;
-    const auto round = [&]
-    {
-        const bool painted = session.open_and_paint(state);
-        session.close();
-        return painted;
-    };
     if (!round())
         return;
 
@@ -309,6 +303,42 @@ void editor_open_close_leak(benchmark::State& state)
         state.counters["in_use_MiB"] = after / (1024.0 * 1024.0);
     }
 }
+
+/// Budget: nothing left. Opening, painting and closing an editor.
+void editor_open_close_leak(benchmark::State& state)
+{
+    Session session;
+    measure_rounds(state,
+                   [&]
+                   {
+                       const bool painted = session.open_and_paint(state);
+                       session.close();
+                       return painted;
+                   });
+}
 BENCHMARK(editor_open_close_leak)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// No budget: the floor under "editor_open_close_leak", what the framework and the display keep of a window of the
+/// editor's size that is shown, painted and closed, beside the same processor.
+void window_open_close_floor(benchmark::State& state)
+{
+    Session session;
+    measure_rounds(state,
+                   [&]
+                   {
+                       juce::Component window;
+                       window.setBounds(100, 100, PluginUi::max_unscaled_height, PluginUi::max_unscaled_height);
+                       FrameProbe probe(window);
+                       window.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+                       window.setVisible(true);
+                       const bool painted = probe.wait_for_frame();
+                       window.removeFromDesktop();
+                       pump_messages();
+                       if (!painted)
+                           state.SkipWithError("The window painted no frame");
+                       return painted;
+                   });
+}
+BENCHMARK(window_open_close_floor)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 } // namespace zelk
