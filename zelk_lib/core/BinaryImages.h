@@ -23,7 +23,7 @@ struct CachedBinaryImage
 /// framework shuts down.
 [[nodiscard]] juce::Image get_binary_image(const juce::String& resource_name);
 
-/// Beyond this, further pictures are decoded on every call. The product's own take a third of it.
+/// Room for more than all of an editor's artwork; beyond it, further pictures are decoded on every call.
 inline constexpr std::size_t decoded_images_limit_bytes = 32 * 1024 * 1024;
 
 /// Null for an unknown name, or for a resource that is no picture.
