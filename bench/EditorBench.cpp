@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 /// What the editor costs the musician: the wait for its first frame, its share of a core while it only shows, a step
 /// of resizing, and the memory that opening and closing it leaves behind. At 800 pixels, with the software background.
@@ -73,30 +74,73 @@ void editor_later_frame(benchmark::State& state)
 }
 BENCHMARK(editor_later_frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// Budget: 2 % of a core on the message thread ("core_%"). The editor shows and nothing moves, while the loop
-/// sleeps between messages as a host's does. "process_core_%" adds the framework's timer and event threads.
-void editor_idle(benchmark::State& state)
+/// Runs the loop as a host's does, sleeping between messages, past the start whose timers fire once; then measures
+/// over five of the editor's forced repaints (2.1 s apart). "core_%" is the message thread's share of a core,
+/// "process_core_%" adds the framework's timer and event threads.
+void measure_idle(benchmark::State& state, const FrameProbe& probe)
 {
-    Session session;
-    if (!session.open_and_paint(state))
-        return;
-    run_message_loop(1.0); // past the start, whose timers fire once
+    constexpr double settle_s = 1.0, measured_s = 10.5;
+    run_message_loop(settle_s);
     for (auto _ : state)
     {
         const double thread_before = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
         const double process_before = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
-        const int frames_before = session.probe().frames;
-        run_message_loop(4.0);
+        const int frames_before = probe.frames;
+        run_message_loop(measured_s);
         const double wall = seconds_since(start);
         state.SetIterationTime(wall);
         state.counters["core_%"] = 100.0 * (cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - thread_before) / wall;
         state.counters["process_core_%"] = 100.0 * (cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) - process_before) / wall;
-        state.counters["frames/s"] = (session.probe().frames - frames_before) / wall;
+        state.counters["frames/s"] = (probe.frames - frames_before) / wall;
     }
+}
+
+/// Budget: 2 % of a core on the message thread ("core_%"). The editor shows and nothing moves.
+void editor_idle(benchmark::State& state)
+{
+    Session session;
+    if (!session.open_and_paint(state))
+        return;
+    measure_idle(state, session.probe());
     report_height(state, session.editor());
 }
 BENCHMARK(editor_idle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// No budget: the floor under "editor_idle", what the framework's window and the processor cost without the editor.
+/// An empty window of the editor's size shows beside the same processor.
+void idle_floor_without_editor(benchmark::State& state)
+{
+    Session session;
+    juce::Component window;
+    window.setBounds(100, 100, PluginUi::max_unscaled_height, PluginUi::max_unscaled_height);
+    const FrameProbe probe(window);
+    window.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    window.setVisible(true);
+    measure_idle(state, probe);
+}
+BENCHMARK(idle_floor_without_editor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// No budget of its own: the full repaint that the idle editor makes every 2.1 s, from the request to the frame.
+void editor_full_repaint(benchmark::State& state)
+{
+    Session session;
+    if (!session.open_and_paint(state))
+        return;
+    for (auto _ : state)
+    {
+        const double before = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
+        session.editor().repaint();
+        if (!session.probe().wait_for_frame())
+        {
+            state.SkipWithError("The editor painted no frame");
+            break;
+        }
+        state.SetIterationTime(cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - before);
+    }
+    report_height(state, session.editor());
+}
+BENCHMARK(editor_full_repaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Budget: 100 ms. From a new size, as the corner or the host gives it, to the frame that shows it: steps of 40
 /// pixels up from 800 and back.
@@ -129,19 +173,12 @@ void editor_resize_step(benchmark::State& state)
 }
 BENCHMARK(editor_resize_step)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-/// Budget: nothing left. Opening, painting and closing an editor 200 times, after a round that fills the caches of
-/// the process: "leaked_B" is the growth of the heap over all rounds, "late_leaked_B" over the last 100 alone, where
-/// a leak shows as half of it and noise does not grow; "B/round" is what the last rounds left each.
-void editor_open_close_leak(benchmark::State& state)
+/// Runs 200 rounds after one that fills the caches of the process: "leaked_B" is the growth of the heap over all
+/// rounds, "late_leaked_B" over the last 100 alone, where a leak shows as half of it and noise does not grow;
+/// "B/round" is what the last rounds left each.
+void measure_rounds(benchmark::State& state, const std::function<bool()>& round)
 {
     constexpr int rounds = 200;
-    Session session;
-    const auto round = [&]
-    {
-        const bool painted = session.open_and_paint(state);
-        session.close();
-        return painted;
-    };
     if (!round())
         return;
 
@@ -163,6 +200,42 @@ void editor_open_close_leak(benchmark::State& state)
         state.counters["in_use_MiB"] = after / (1024.0 * 1024.0);
     }
 }
+
+/// Budget: nothing left. Opening, painting and closing an editor.
+void editor_open_close_leak(benchmark::State& state)
+{
+    Session session;
+    measure_rounds(state,
+                   [&]
+                   {
+                       const bool painted = session.open_and_paint(state);
+                       session.close();
+                       return painted;
+                   });
+}
 BENCHMARK(editor_open_close_leak)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// No budget: the floor under "editor_open_close_leak", what the framework and the display keep of a window of the
+/// editor's size that is shown, painted and closed, beside the same processor.
+void window_open_close_floor(benchmark::State& state)
+{
+    Session session;
+    measure_rounds(state,
+                   [&]
+                   {
+                       juce::Component window;
+                       window.setBounds(100, 100, PluginUi::max_unscaled_height, PluginUi::max_unscaled_height);
+                       FrameProbe probe(window);
+                       window.addToDesktop(juce::ComponentPeer::windowIsTemporary);
+                       window.setVisible(true);
+                       const bool painted = probe.wait_for_frame();
+                       window.removeFromDesktop();
+                       pump_messages();
+                       if (!painted)
+                           state.SkipWithError("The window painted no frame");
+                       return painted;
+                   });
+}
+BENCHMARK(window_open_close_floor)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 } // namespace zelk

@@ -49,6 +49,7 @@ TEST(Resources, EveryPictureDecodes)
         EXPECT_TRUE(!name.endsWith("_svg") || get_binary_svg(name) != nullptr) << name;
     }
     EXPECT_TRUE(get_interface_typeface()->getName().startsWith("Exo 2"));
+    EXPECT_EQ(get_binary_image("planet_png"), get_binary_image("planet_png")) << "decoded once, and shared";
 }
 
 TEST(Resources, AnUnknownPictureIsLoggedAndTheHeldOneKept)

@@ -164,8 +164,9 @@ private:
     const LoopPlayer& _player;
 };
 
-/// The plug-in's editor, or, while it has none, its parameters; with the meters below.
-class HostWindow final : public juce::DocumentWindow
+/// The plug-in's editor, or, while it has none, its parameters; with the meters below. The window follows the
+/// editor's size, which the editor may change itself, as the user scales it.
+class HostWindow final : public juce::DocumentWindow, private juce::ComponentListener
 {
 public:
     HostWindow(HostedPlugin& plugin, const LoopPlayer& player)
@@ -185,16 +186,17 @@ public:
         _meters = std::make_unique<Meters>(player);
         _content.addAndMakeVisible(*_editor);
         _content.addAndMakeVisible(*_meters);
-        _content.setSize(std::max(_editor->getWidth(), 400), _editor->getHeight() + notice_height + meter_height);
-        _layout();
+        _fit_to_editor();
+        _editor->addComponentListener(this);
 
-        setContentNonOwned(&_content, true);
+        setContentNonOwned(&_content, /* resize the window when the content changes */ true);
         centreWithSize(getWidth(), getHeight());
         setVisible(true);
     }
 
     ~HostWindow() override
     {
+        _editor->removeComponentListener(this);
         clearContentComponent();
         _editor.reset();
     }
@@ -204,13 +206,23 @@ public:
 private:
     static constexpr int notice_height = 28;
     static constexpr int meter_height = 40;
+    static constexpr int min_width = 400;
 
-    void _layout()
+    void componentMovedOrResized(juce::Component&, bool, bool was_resized) override
     {
+        if (was_resized)
+            _fit_to_editor();
+    }
+
+    /// The editor keeps its size; the rest is laid out around it.
+    void _fit_to_editor()
+    {
+        const auto editor = _editor->getLocalBounds();
+        _content.setSize(std::max(editor.getWidth(), min_width), editor.getHeight() + notice_height + meter_height);
         auto area = _content.getLocalBounds();
         _notice.setBounds(area.removeFromTop(notice_height));
         _meters->setBounds(area.removeFromBottom(meter_height));
-        _editor->setBounds(area);
+        _editor->setTopLeftPosition(area.getX() + (area.getWidth() - editor.getWidth()) / 2, area.getY());
     }
 
     juce::Component _content;
@@ -262,9 +274,13 @@ void edit(const juce::File& input, const Settings& settings, double seconds)
         if (!plugin.instance().hasEditor())
             std::cout << plugin.instance().getName() << " has no editor; the window shows its "
                       << plugin.instance().getParameters().size() << " parameters.\n";
+        // A timer of this scope, and not a posted call, which would be left undelivered when the window closes first.
+        struct LoopEnd final : juce::Timer
+        {
+            void timerCallback() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
+        } loop_end;
         if (seconds > 0.0)
-            juce::Timer::callAfterDelay(static_cast<int>(seconds * 1000.0),
-                                        [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+            loop_end.startTimer(static_cast<int>(seconds * 1000.0));
         juce::MessageManager::getInstance()->runDispatchLoop();
     }
 

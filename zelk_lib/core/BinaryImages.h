@@ -4,7 +4,8 @@
 
 #include <memory>
 
-/// Pictures and the typeface from the embedded resources. An unknown name is logged as an error. Message thread only.
+/// Pictures and the typeface from the embedded resources. An unknown name is logged as an error. Message thread only,
+/// but for the decoded pictures, which any thread may ask for.
 namespace zelk
 {
 /// A decoded image, with the name that it came from.
@@ -17,8 +18,13 @@ struct CachedBinaryImage
     juce::String name;
 };
 
-/// Decodes anew on every call. A null image for an unknown or empty name.
+/// A null image for an unknown or empty name. Each picture is decoded once in the process and then shared, up to
+/// `decoded_images_limit_bytes` in all, so draw from it but never into it. The shared pictures are freed when the
+/// framework shuts down.
 [[nodiscard]] juce::Image get_binary_image(const juce::String& resource_name);
+
+/// Room for more than all of an editor's artwork; beyond it, further pictures are decoded on every call.
+inline constexpr std::size_t decoded_images_limit_bytes = 32 * 1024 * 1024;
 
 /// Null for an unknown name, or for a resource that is no picture.
 [[nodiscard]] std::shared_ptr<juce::Drawable> get_binary_svg(const juce::String& resource_name);

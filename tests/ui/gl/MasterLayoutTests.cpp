@@ -63,6 +63,43 @@ TEST(MasterLayout, PaintsInSoftwareWithoutOpenGlAndGivesEveryChildAllItsArea)
     EXPECT_TRUE(test::is_near(own_painting(master).getPixelAt(0, 0), test::colour_named("outer_gradient_color")));
 }
 
+TEST(MasterLayout, CopiesTheSoftwareGradientAsItWouldBeDrawnAndDrawsItAnewWhenItChanges)
+{
+    test::TestEditor editor;
+    OGL_Layout master(editor, false);
+    master.background_painter = [](juce::Graphics& g, OGL_Layout& layout) { layout.paint_gradient(g); };
+    const auto painted = [&](float scale)
+    {
+        return test::render(master.getWidth() * 2, master.getHeight() * 2,
+                            [&](juce::Graphics& g)
+                            {
+                                g.addTransform(juce::AffineTransform::scale(scale));
+                                master.paint(g);
+                            });
+    };
+    const auto drawn = [&](float scale, juce::Point<float> origin, juce::Point<float> rim)
+    {
+        return test::render(master.getWidth() * 2, master.getHeight() * 2,
+                            [&](juce::Graphics& g)
+                            {
+                                g.addTransform(juce::AffineTransform::scale(scale));
+                                g.setGradientFill({ test::colour_named("inner_gradient_color"), origin,
+                                                    test::colour_named("outer_gradient_color"), rim, true });
+                                g.fillRect(master.getLocalBounds());
+                            });
+    };
+
+    master.setSize(120, 80);
+    EXPECT_TRUE(test::same_pixels(painted(1.0f), drawn(1.0f, { 60, 40 }, { 120, 80 })));
+    EXPECT_TRUE(test::same_pixels(painted(1.0f), drawn(1.0f, { 60, 40 }, { 120, 80 }))) << "the copy";
+    EXPECT_TRUE(test::same_pixels(painted(2.0f), drawn(2.0f, { 60, 40 }, { 120, 80 }))) << "on a scaled display";
+
+    test::apply_params(master, "origin_x=0.25 radius_01=0.5");
+    EXPECT_TRUE(test::same_pixels(painted(1.0f), drawn(1.0f, { 30, 40 }, { 60, 60 })));
+    master.setSize(60, 40);
+    EXPECT_TRUE(test::same_pixels(painted(1.0f), drawn(1.0f, { 15, 20 }, { 30, 30 })));
+}
+
 TEST(MasterLayout, CanBeClosedWhileOpenGlIsStarting)
 {
     for (int round = 0; round < 4; ++round)

@@ -58,16 +58,41 @@ void OGL_Layout::remove_gl_renderer(GlRenderer& renderer)
         renderer._ogl_master = nullptr;
 }
 
-void OGL_Layout::paint_gradient(juce::Graphics& g) const
+void OGL_Layout::paint_gradient(juce::Graphics& g)
 {
+    if (getLocalBounds().isEmpty())
+        return;
+
     const auto size = getLocalBounds().getBottomRight().toFloat();
     const auto origin = size * juce::Point(_origin_x, _origin_y);
     const auto rim = origin + size * (0.5f * _radius_01);
     if (rim == origin)
+    {
         g.setColour(_outer_gradient_color.get());
-    else
-        g.setGradientFill({ _inner_gradient_color.get(), origin, _outer_gradient_color.get(), rim, true });
-    g.fillAll();
+        g.fillAll();
+        return;
+    }
+
+    // A full repaint comes every two seconds, and a radial fill of the whole editor is most of its cost.
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const SoftwareGradient wanted { (getLocalBounds().toFloat() * scale).getSmallestIntegerContainer(),
+                                    scale,
+                                    { _inner_gradient_color.get(), origin, _outer_gradient_color.get(), rim, true } };
+    if (wanted != _drawn_gradient || !_gradient_picture.isValid())
+    {
+        _drawn_gradient = wanted;
+        // Opaque colours make an opaque picture, which copies faster.
+        const bool opaque = wanted.fill.getColour(0).isOpaque() && wanted.fill.getColour(1).isOpaque();
+        _gradient_picture = juce::Image(opaque ? juce::Image::RGB : juce::Image::ARGB, wanted.pixels.getWidth(),
+                                        wanted.pixels.getHeight(), true);
+        juce::Graphics picture(_gradient_picture);
+        picture.addTransform(juce::AffineTransform::scale(scale));
+        picture.setGradientFill(wanted.fill);
+        picture.fillAll();
+    }
+    const juce::Graphics::ScopedSaveState state(g);
+    g.setOpacity(1.0f);
+    g.drawImageTransformed(_gradient_picture, juce::AffineTransform::scale(1.0f / scale));
 }
 
 void OGL_Layout::paint(juce::Graphics& g)

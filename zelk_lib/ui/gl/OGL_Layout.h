@@ -38,8 +38,9 @@ public:
     /// Any thread.
     [[nodiscard]] bool has_gl_renderer(GlRenderer& renderer) const { return _gl_renderers.contains(&renderer); }
 
-    /// The software counterpart of the shader's gradient, for a background painter to call.
-    void paint_gradient(juce::Graphics& g) const;
+    /// The software counterpart of the shader's gradient, for a background painter to call. It is drawn once for each
+    /// size, scale and set of colours, and copied from then on.
+    void paint_gradient(juce::Graphics& g);
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -66,6 +67,16 @@ private:
     void renderOpenGL() override;
     void openGLContextClosing() override;
 
+    /// What the software gradient's picture depends on.
+    struct SoftwareGradient
+    {
+        juce::Rectangle<int> pixels;
+        float scale = 1.0f;
+        juce::ColourGradient fill;
+
+        bool operator==(const SoftwareGradient&) const = default;
+    };
+
     void _publish_gradient();
     [[nodiscard]] Gradient _published_gradient() const;
     void _render_background();
@@ -75,6 +86,9 @@ private:
     NamedColour _inner_gradient_color { "inner_gradient_color" };
     NamedColour _outer_gradient_color { "outer_gradient_color" };
     float _origin_x = 0.5f, _origin_y = 0.5f, _radius_01 = 1.0f;
+
+    SoftwareGradient _drawn_gradient;
+    juce::Image _gradient_picture;
 
     bool _was_foreground = false;
     int _repaint_countdown = -1;

@@ -34,19 +34,20 @@ ImageActionButton::ImageActionButton(EditorContext& editor, const juce::Image& i
 
 void ImageActionButton::paintButton(juce::Graphics& g, bool is_hovered, bool is_pressed)
 {
-    _update_face();
+    if (_fitted)
+        _update_face();
+    else
+        _fit_images();
     paint_frame(g);
     juce::ImageButton::paintButton(g, is_hovered, is_pressed);
 }
 
 void ImageActionButton::resized()
 {
-    _image.fit_to(getWidth(), getHeight());
-
-    if (isToggleable())
-        _on_image.fit_to(getWidth(), getHeight());
-
-    _update_face();
+    // Until the editor has a window it passes through sizes that nobody sees: the first paint fits then.
+    _fitted = false;
+    if (getPeer() != nullptr)
+        _fit_images();
 }
 
 juce::Colour ImageActionButton::overlay_colour() const
@@ -66,6 +67,17 @@ juce::Colour ImageActionButton::overlay_colour() const
 bool ImageActionButton::_has_on_image() const noexcept
 {
     return _on_image.is_valid();
+}
+
+void ImageActionButton::_fit_images()
+{
+    _image.fit_to(getWidth(), getHeight());
+
+    if (isToggleable())
+        _on_image.fit_to(getWidth(), getHeight());
+
+    _fitted = true;
+    _update_face();
 }
 
 void ImageActionButton::_update_face()

@@ -44,6 +44,7 @@ private:
     };
 
     [[nodiscard]] bool _has_on_image() const noexcept;
+    void _fit_images();
     void _update_face();
 
     ScaledImage _image;
@@ -54,5 +55,6 @@ private:
     NamedColour _hoover_clr { "invisible" };
     NamedColour _hoover_off_clr { "invisible" };
     Face _face;
+    bool _fitted = false; ///< the scaled pictures match the button's size
 };
 } // namespace zelk
