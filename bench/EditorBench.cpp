@@ -39,7 +39,7 @@ void report_height(benchmark::State& state, const juce::Component& editor)
 /// Budget: 300 ms. The first editor of the process, which starts what all editors share. Runs only as the first.
 void editor_first_frame(benchmark::State& state)
 {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         if (editor_opened)
         {
@@ -62,7 +62,7 @@ void editor_later_frame(benchmark::State& state)
     Session session;
     if (!session.open_and_paint(state))
         return;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         session.close();
         const auto start = Clock::now();
@@ -81,7 +81,7 @@ void measure_idle(benchmark::State& state, const FrameProbe& probe)
 {
     constexpr double settle_s = 1.0, measured_s = 10.5;
     run_message_loop(settle_s);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const double thread_before = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
         const double process_before = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -127,7 +127,7 @@ void editor_full_repaint(benchmark::State& state)
     Session session;
     if (!session.open_and_paint(state))
         return;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const double before = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
         session.editor().repaint();
@@ -155,7 +155,7 @@ void editor_resize_step(benchmark::State& state)
     constexpr int step = 40, steps_up = 5;
 
     int index = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         ++index;
         const int up = index % (2 * steps_up);
@@ -182,7 +182,7 @@ void measure_rounds(benchmark::State& state, const std::function<bool()>& round)
     if (!round())
         return;
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         const double before = heap_bytes_in_use();
         double middle = before;
@@ -196,7 +196,8 @@ void measure_rounds(benchmark::State& state, const std::function<bool()>& round)
         const double after = heap_bytes_in_use();
         state.counters["leaked_B"] = after - before;
         state.counters["late_leaked_B"] = after - middle;
-        state.counters["B/round"] = (after - middle) / (rounds - rounds / 2);
+        const int late_rounds = rounds - rounds / 2;
+        state.counters["B/round"] = (after - middle) / late_rounds;
         state.counters["in_use_MiB"] = after / (1024.0 * 1024.0);
     }
 }

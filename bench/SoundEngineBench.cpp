@@ -138,7 +138,7 @@ void run(benchmark::State& state, Signal signal)
 
     const auto input = signal == Signal::noise ? noise : Sound::silence(noise.frames());
     int start = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
     {
         feed(input, start);
         start = start + 2 * block_frames <= input.frames() ? start + block_frames : 0;

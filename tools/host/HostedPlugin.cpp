@@ -121,6 +121,8 @@ juce::AudioProcessorParameter* HostedPlugin::_find(const juce::String& id) const
 {
     for (auto* param : _instance->getParameters())
     {
+        if (param == nullptr)
+            continue;
         const auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*>(param);
         if ((hosted != nullptr && hosted->getParameterID() == vst3_id_of(id))
             || param->getName(256).equalsIgnoreCase(id))

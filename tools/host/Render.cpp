@@ -91,7 +91,7 @@ void render(const RenderJob& job, const Settings& settings)
                                                                           0) };
     if (writer == nullptr)
         throw Failure { "cannot write a sound file at " + juce::String(sample_rate) + " Hz" };
-    stream.release(); // the writer owns it now
+    static_cast<void>(stream.release()); // the writer owns it now
 
     HostedPlugin plugin { settings.bundle, sample_rate, block_size };
     apply(plugin, settings);
