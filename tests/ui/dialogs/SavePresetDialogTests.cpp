@@ -10,6 +10,7 @@
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
 #include "zelk_lib/ui/dialogs/SavePresetDialog.h"
+#include "zelk_lib/ui/widgets/TagListWidget.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
 
 #include <gtest/gtest.h>
@@ -142,9 +143,17 @@ TEST(SavePresetDialog, ItsConnectorsFindTheDialogsWidgetsAndNotThePages)
 {
     DialogRig rig;
     auto& dialog = rig.dialog();
-    EXPECT_EQ(dialog.kit.get_all<Layoutable>().size(), 2u + 18u + 10u) << "its own entries, layouts, widgets";
+    EXPECT_EQ(dialog.kit.get_all<Layoutable>().size(), 4u + 18u + 10u) << "its own entries, layouts, widgets";
     EXPECT_NE(dialog.kit.get("preset"), nullptr);
     EXPECT_EQ(dialog.kit.get("patch_name"), nullptr);
+
+    for (const auto* id : { "tags0", "tags1" })
+    {
+        auto* tags = dialog.kit.get_as<TagListWidget>(id);
+        ASSERT_NE(tags, nullptr) << id;
+        EXPECT_EQ(tags->getParentComponent(), nullptr) << id << " is not placed";
+        EXPECT_EQ(tags->getNumRows(), 0) << id;
+    }
 }
 
 TEST(SavePresetDialog, LiesOverThePageAndPaintsNoRed)

@@ -11,8 +11,9 @@
 ///
 /// Phrases are upper-cased and cut down to the symbols of `StringUtils::NAME_CHARSET`, and each ends in the end symbol
 /// "#". A context is the last `order` symbols; its record counts what followed it in the phrases. A walk starts from
-/// the first `order` symbols of a random phrase and draws symbols until it draws the end symbol. A caller builds a
-/// model for one request and drops it afterwards: nothing is kept between requests. Message thread only.
+/// the first `order` symbols of a random phrase and draws symbols until it draws the end symbol. A walk changes no
+/// count (a context that it meets unseen gets an empty record, which draws as a missing one would), so one trained
+/// model serves every request alike. Message thread only.
 ///
 /// The draws come from the random generator that the caller hands in, the process-wide one by default, so that a test
 /// can seed them.

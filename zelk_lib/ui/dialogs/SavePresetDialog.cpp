@@ -13,6 +13,7 @@
 #include "zelk_lib/ui/dialogs/KeepShown.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
 #include "zelk_lib/ui/widgets/ImageActionButton.h"
+#include "zelk_lib/ui/widgets/TagListWidget.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
 
@@ -43,6 +44,9 @@ SavePresetDialog::SavePresetDialog(PluginUi& editor)
 
     kit.add(kit.id, *this);
     kit.add("new_name", std::make_unique<ImageActionButton>(editor, get_binary_image("new_name_png")));
+    // Tag lists for a layout that gives the dialog a tags panel; this product's layout places neither.
+    kit.add("tags0", std::make_unique<TagListWidget>(editor));
+    kit.add("tags1", std::make_unique<TagListWidget>(editor));
     editor.layout_reader.add(kit);
 
     const std::pair<const char*, void (SavePresetDialog::*)()> buttons[] = {
