@@ -410,6 +410,7 @@ TEST(ConnectorBase, WarnsTheUserOfAPresetThatCannotBeLoaded)
     EXPECT_TRUE(log.contains("ERROR - Can't load file " + broken.getFullPathName()));
     EXPECT_TRUE(rig.get<TextLabel>("user_message").text.contains("Can't load file")) << "shown in the message line";
     EXPECT_EQ(save.get_start_folder(), scratch_folder()) << "the next chooser opens where this file lay";
+    EXPECT_EQ(connector<SaveUix>(rig.open()).get_start_folder(), scratch_folder()) << "also in the next editor";
 }
 
 TEST(ConnectorBase, AnnouncesAnExportOnlyWhenTheFileWasWritten)
