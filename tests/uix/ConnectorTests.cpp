@@ -156,9 +156,10 @@ TEST(SaveConnector, MainMenuListsTheFoldersOptionsAndPlaces)
     write_preset(model, "My Patch.vusk");
     write_preset(model, "01_PADS/deep/a.b.vusk");
     write_preset(model, "KEYS/K.vusk");
+    write_preset(model, "KEYS/Shout.VUSK");
 
     const auto menu = describe(connector<SaveUix>(editor).build_main_menu());
-    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K] MY PATCH]")) << menu;
+    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K SHOUT] MY PATCH]")) << menu;
     EXPECT_TRUE(menu.contains("#PRESETS LOAD PRESET ... LOAD INIT PRESET - SAVE PRESET SAVE PRESET AS ...")) << menu;
     EXPECT_TRUE(menu.contains("SCALE UI[SMALL NORMAL BIG]")) << menu;
     EXPECT_TRUE(menu.contains("REVEAL...[USER PRESET DIR FACTORY DIR LOGFILE]")) << menu;
