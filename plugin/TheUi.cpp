@@ -146,6 +146,8 @@ void TheUi::clear_uixes()
 void TheUi::rebuild_uixes()
 {
     sync_all_syncables(main_kit, {}, *_model->get_param_registry());
+    if (_file_exists_dialog != nullptr)
+        _file_exists_dialog->relayout();
     create_uixes();
 }
 
