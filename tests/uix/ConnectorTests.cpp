@@ -44,7 +44,7 @@ Connector& connector(TheUi& editor)
 
 juce::File write_preset(TheModel& model, const juce::String& relative_path)
 {
-    const auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
+    auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
     file.getParentDirectory().createDirectory();
     EXPECT_TRUE(model.save_to_file(file, false));
     return file;
