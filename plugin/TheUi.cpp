@@ -50,7 +50,6 @@ std::unique_ptr<ImageToggleButton> toggle_button(EditorContext& editor, const ch
 TheUi::TheUi(TheProcessor& the_processor) : PluginUi(the_processor), _model(the_processor.get_the_model().get())
 {
     log("TheUi ctor");
-    preset_start_folder = _model->get_user_patch_save_dir();
     create_named_widgets();
     enable_background_gradient();
     add_widget_factories();
@@ -147,6 +146,8 @@ void TheUi::clear_uixes()
 void TheUi::rebuild_uixes()
 {
     sync_all_syncables(main_kit, {}, *_model->get_param_registry());
+    if (_file_exists_dialog != nullptr)
+        _file_exists_dialog->relayout();
     create_uixes();
 }
 

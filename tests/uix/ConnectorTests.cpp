@@ -44,7 +44,7 @@ Connector& connector(TheUi& editor)
 
 juce::File write_preset(TheModel& model, const juce::String& relative_path)
 {
-    const auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
+    auto file = PluginSpec::get_user_presets_folder().getChildFile(relative_path);
     file.getParentDirectory().createDirectory();
     EXPECT_TRUE(model.save_to_file(file, false));
     return file;
@@ -156,9 +156,10 @@ TEST(SaveConnector, MainMenuListsTheFoldersOptionsAndPlaces)
     write_preset(model, "My Patch.vusk");
     write_preset(model, "01_PADS/deep/a.b.vusk");
     write_preset(model, "KEYS/K.vusk");
+    write_preset(model, "KEYS/Shout.VUSK");
 
     const auto menu = describe(connector<SaveUix>(editor).build_main_menu());
-    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K] MY PATCH]")) << menu;
+    EXPECT_TRUE(menu.contains("USER PRESETS[PADS[A.B] KEYS[K SHOUT] MY PATCH]")) << menu;
     EXPECT_TRUE(menu.contains("#PRESETS LOAD PRESET ... LOAD INIT PRESET - SAVE PRESET SAVE PRESET AS ...")) << menu;
     EXPECT_TRUE(menu.contains("SCALE UI[SMALL NORMAL BIG]")) << menu;
     EXPECT_TRUE(menu.contains("REVEAL...[USER PRESET DIR FACTORY DIR LOGFILE]")) << menu;
@@ -410,6 +411,7 @@ TEST(ConnectorBase, WarnsTheUserOfAPresetThatCannotBeLoaded)
     EXPECT_TRUE(log.contains("ERROR - Can't load file " + broken.getFullPathName()));
     EXPECT_TRUE(rig.get<TextLabel>("user_message").text.contains("Can't load file")) << "shown in the message line";
     EXPECT_EQ(save.get_start_folder(), scratch_folder()) << "the next chooser opens where this file lay";
+    EXPECT_EQ(connector<SaveUix>(rig.open()).get_start_folder(), scratch_folder()) << "also in the next editor";
 }
 
 TEST(ConnectorBase, AnnouncesAnExportOnlyWhenTheFileWasWritten)

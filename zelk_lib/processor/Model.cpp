@@ -68,7 +68,7 @@ Model::Model(PluginProcessor& processor)
 {
     log_static("Plugin has " + juce::String(_param_registry->count_host_params()) + " host parameters.");
     AsyncCaller::get_instance();
-    _user_patch_save_dir.set(get_user_patch_save_dir());
+    _preset_start_folder.set(get_user_patch_save_dir());
     _undo_manager._on_new_transaction.connect(this, [this](const juce::String& name)
                                               { count_user_action(_session_stats, name); });
 }

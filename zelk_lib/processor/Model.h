@@ -90,7 +90,10 @@ public:
     void set_show_tooltips(bool show);
 
     [[nodiscard]] juce::File get_user_patch_save_dir() const;
-    [[nodiscard]] const FileProperty& get_user_patch_save_property() const noexcept { return _user_patch_save_dir; }
+
+    /// Where the preset file choosers open: the settings' folder at first, then the folder of each load and export.
+    /// It lasts as long as the model, so an editor opened again starts there too; it is not written to the settings.
+    [[nodiscard]] FileProperty& get_preset_start_folder() noexcept { return _preset_start_folder; }
 
     /// The preset that the sound came from; none when it came from the host.
     [[nodiscard]] juce::File get_patch_file() const;
@@ -190,7 +193,7 @@ private:
     std::shared_ptr<ModStripState> _mod_strip_state;
     std::shared_ptr<PluginStateBase> _plugin_state;
     SettingsFile _last_saved;
-    FileProperty _user_patch_save_dir;
+    FileProperty _preset_start_folder;
     PresetLibrary _preset_library;
 };
 } // namespace zelk

@@ -107,9 +107,6 @@ public:
     const bool open_gl_disabled;
     std::shared_ptr<UixSet> uixes = std::make_shared<UixSet>();
 
-    /// Where the preset file choosers open; it follows every load and export.
-    juce::File preset_start_folder;
-
     bool store_size_enabled = false;
     juce::Component* last_focused = nullptr;
     /// The resize limits are this many monitors; four times it is the largest scale.

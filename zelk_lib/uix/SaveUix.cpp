@@ -95,7 +95,10 @@ void SaveUix::init_respond_to_useractions()
 
 juce::PopupMenu SaveUix::add_patch_submenu_for_dir(juce::PopupMenu menu, const juce::File& folder, bool recursive)
 {
-    for (const auto& file : FileHelper::find_preset_files(folder, recursive))
+    // The extension ignores case here, as a preset copied from another system may have it in capitals.
+    const auto files = FileHelper::filter_by_wildcard(FileHelper::find_files_sorted(folder, recursive),
+                                                      PluginSpec::get_preset_extension());
+    for (const auto& file : files)
         menu.addItem(menu_text_of(file), action([this, file] { do_load(file); }));
     return menu;
 }

@@ -48,15 +48,15 @@ void UixBase::open_save_dialog(const juce::File& file, std::function<void(const 
 
 juce::File UixBase::get_start_folder() const
 {
-    if (ui != nullptr && ui->preset_start_folder.isDirectory())
-        return ui->preset_start_folder;
+    if (model != nullptr && model->get_preset_start_folder().get().isDirectory())
+        return model->get_preset_start_folder().get();
     return juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
 }
 
 void UixBase::_remember_folder_of(const juce::File& file)
 {
-    if (ui != nullptr && file.getParentDirectory().isDirectory())
-        ui->preset_start_folder = file.getParentDirectory();
+    if (model != nullptr && file.getParentDirectory().isDirectory())
+        model->get_preset_start_folder().set(file.getParentDirectory());
 }
 
 void UixBase::export_preset()

@@ -4,14 +4,16 @@ namespace zelk
 {
 namespace
 {
+/// A ring from radius 42.15 to 49 around a disc of radius 31.6.
 constexpr std::string_view power_symbol = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-    <circle cx="50" cy="50" r="45.5" fill="none" stroke="#ffffff" stroke-width="7"/>
-    <circle cx="50" cy="50" r="32" fill="#ffffff"/>
+    <circle cx="49.41" cy="50" r="45.575" fill="none" stroke="#ffffff" stroke-width="6.85"/>
+    <circle cx="49.41" cy="50" r="31.6" fill="#ffffff"/>
 </svg>)";
 
+/// A ring from radius 40 to 46.5 around a disc of radius 30.
 constexpr std::string_view power2_symbol = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-    <circle cx="50" cy="50" r="40" fill="none" stroke="#ffffff" stroke-width="5"/>
-    <circle cx="50" cy="50" r="22" fill="#ffffff"/>
+    <circle cx="49.41" cy="50" r="43.25" fill="none" stroke="#ffffff" stroke-width="6.5"/>
+    <circle cx="49.41" cy="50" r="30" fill="#ffffff"/>
 </svg>)";
 } // namespace
 
