@@ -49,7 +49,15 @@ TEST(Resources, EveryPictureDecodes)
         EXPECT_TRUE(!name.endsWith("_svg") || get_binary_svg(name) != nullptr) << name;
     }
     EXPECT_TRUE(get_interface_typeface()->getName().startsWith("Exo 2"));
-    EXPECT_EQ(get_binary_image("planet_png"), get_binary_image("planet_png")) << "decoded once, and shared";
+
+    // Two editors draw a picture from threads of their own, so each caller gets pixels of its own.
+    auto first = get_binary_image("planet_png");
+    const auto second = get_binary_image("planet_png");
+    EXPECT_NE(first, second);
+    const auto centre = first.getBounds().getCentre();
+    const auto colour = second.getPixelAt(centre.x, centre.y);
+    first.setPixelAt(centre.x, centre.y, colour.contrasting());
+    EXPECT_EQ(get_binary_image("planet_png").getPixelAt(centre.x, centre.y), colour);
 }
 
 TEST(Resources, AnUnknownPictureIsLoggedAndTheHeldOneKept)

@@ -77,15 +77,18 @@ void CachedBinaryImage::load(const juce::String& resource_name)
 
 juce::Image get_binary_image(const juce::String& resource_name)
 {
+    // Each caller gets pixels of its own: the OpenGL renderer of an editor keeps a texture and a listener on the pixel
+    // data of every picture that it draws, from its own thread, so two editors must never draw the same pixel data.
     auto& decoded = *DecodedImages::getInstance();
-    if (auto image = decoded.find(resource_name); image.isValid())
-        return image;
+    if (const auto image = decoded.find(resource_name); image.isValid())
+        return image.createCopy();
 
     CachedBinaryImage cached;
     cached.load(resource_name);
-    if (cached.image.isValid())
-        decoded.keep(resource_name, cached.image);
-    return cached.image;
+    if (!cached.image.isValid())
+        return {};
+    decoded.keep(resource_name, cached.image);
+    return cached.image.createCopy();
 }
 
 std::shared_ptr<juce::Drawable> get_binary_svg(const juce::String& resource_name)

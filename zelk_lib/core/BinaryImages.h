@@ -18,8 +18,8 @@ struct CachedBinaryImage
     juce::String name;
 };
 
-/// A null image for an unknown or empty name. Each picture is decoded once in the process and then shared, up to
-/// `decoded_images_limit_bytes` in all, so draw from it but never into it. The shared pictures are freed when the
+/// A null image for an unknown or empty name. Each picture is decoded once in the process and kept, up to
+/// `decoded_images_limit_bytes` in all, and every call returns a copy of its own. The kept pictures are freed when the
 /// framework shuts down.
 [[nodiscard]] juce::Image get_binary_image(const juce::String& resource_name);
 
