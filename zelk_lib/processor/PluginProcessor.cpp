@@ -123,11 +123,6 @@ std::shared_ptr<Model> PluginProcessor::get_model() const
     return _model;
 }
 
-bool PluginProcessor::is_model_ready() const
-{
-    return _model != nullptr && _model->is_ready();
-}
-
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
     return _model != nullptr ? create_editor() : nullptr;

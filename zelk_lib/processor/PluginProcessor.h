@@ -87,7 +87,6 @@ public:
 
     /// Empty until the product's constructor has finished.
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
-    [[nodiscard]] bool is_model_ready() const;
 
     [[nodiscard]] SettingsFile& get_settings() noexcept { return *_settings; }
     [[nodiscard]] ZelkUndoManager& get_undo_manager() noexcept { return *_undo_manager; }
