@@ -36,9 +36,9 @@ public:
     void process(StereoBlock& block, int count) noexcept;
 
 private:
-    void run_stages(StereoBlock& block, int count) noexcept;
-    void mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept;
-    void colour(float target_hz, StereoBlock& block, int count) noexcept;
+    void _run_stages(StereoBlock& block, int count) noexcept;
+    void _mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept;
+    void _colour(float target_hz, StereoBlock& block, int count) noexcept;
 
     std::function<Dials()> _read_dials;
     double _sample_rate = -1.0;
