@@ -119,7 +119,7 @@ protected:
     virtual void on_timer() {}
 
 private:
-    static BusesProperties stereo_buses();
+    static BusesProperties _stereo_buses();
     void _hold_message_thread();
     void _report_latency();
     void _report_latency_to_host_on_mt();
