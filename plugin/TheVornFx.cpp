@@ -98,17 +98,17 @@ void TheVornFx::prepare(double sample_rate)
         return;
 
     _sample_rate = sample_rate;
-    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+    for (auto* stage : _stages())
         stage->prepare(sample_rate);
-    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+    for (auto* ramp : _ramps())
         ramp->reset(sample_rate);
 }
 
 void TheVornFx::reset() noexcept
 {
-    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+    for (auto* stage : _stages())
         stage->reset();
-    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+    for (auto* ramp : _ramps())
         ramp->request_jump();
 
     _colour_left.reset();
