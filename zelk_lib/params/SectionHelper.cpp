@@ -21,7 +21,6 @@ namespace zelk
 namespace
 {
 const juce::Identifier named_values_type { "NAMED_VALUES" };
-constexpr auto presets_folder_name = "SECTION_PRESETS";
 constexpr auto default_preset_name = "DEFAULT";
 
 std::optional<juce::File> existing_file(const juce::File& folder, const juce::String& name)
@@ -70,9 +69,7 @@ juce::File SectionHelper::get_section_folder(const juce::String& section) const
     for (const auto& entry : _sections)
         if (section.startsWith(entry))
         {
-            const auto root =
-                PluginSpec::ensure_directory(PluginSpec::get_user_folder().getChildFile(presets_folder_name));
-            const auto folder = platform::find_child(root, entry);
+            const auto folder = platform::find_child(PluginSpec::get_section_presets_folder(), entry);
             return folder ? PluginSpec::ensure_directory(*folder) : juce::File();
         }
     return {};
