@@ -20,7 +20,6 @@ namespace zelk
 {
 namespace
 {
-const juce::Identifier named_values_type { "NAMED_VALUES" };
 constexpr auto default_preset_name = "DEFAULT";
 
 std::optional<juce::File> existing_file(const juce::File& folder, const juce::String& name)
@@ -178,7 +177,7 @@ bool SectionHelper::write_section_file(const SectionRecord& record, const juce::
     if (const auto part = record.tree.getChild(0); part.isValid())
         root.appendChild(part.createCopy(), nullptr);
 
-    juce::ValueTree named(named_values_type);
+    juce::ValueTree named(StateIds::NAMED_VALUES);
     for (const auto& [name, value] : record.named_values)
         named.setProperty(name, value, nullptr);
     root.appendChild(named, nullptr);
@@ -238,7 +237,7 @@ SectionRecord SectionHelper::_record_from_tree(const juce::String& section, cons
     }
 
     const auto accepted = _model.hooks.get_accepted_named_values(section);
-    const auto stored = root.getChildWithName(named_values_type);
+    const auto stored = root.getChildWithName(StateIds::NAMED_VALUES);
     for (const auto& value : accepted)
         if (stored.hasProperty(value.name))
             record.named_values.add({ value.name, stored[value.name] });
@@ -276,7 +275,7 @@ void SectionHelper::apply_section(const SectionRecord& record, const juce::Strin
     auto parts = copy.getChildWithName(StateIds::PARTS);
     for (const auto& stored : record.tree)
     {
-        if (stored.hasType(StateIds::PARAM) || stored.hasType(named_values_type))
+        if (stored.hasType(StateIds::PARAM) || stored.hasType(StateIds::NAMED_VALUES))
             continue;
 
         auto part = parts.getChildWithName(names.applied(stored.getType().toString()));
