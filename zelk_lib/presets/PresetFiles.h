@@ -33,6 +33,16 @@ inline constexpr const char* preset_fallback_name = "PRESET";
 {
     return "<NO SUBDIRS>";
 }
+
+/// The keys of the library's three roots.
+[[nodiscard]] inline juce::String get_user_key()
+{
+    return "USER";
+}
+[[nodiscard]] inline juce::String get_factory_key()
+{
+    return "FACTORY";
+}
 [[nodiscard]] inline juce::String get_packs_key()
 {
     return "PACKS";
