@@ -3,7 +3,6 @@
 #include "plugin/TheModel.h"
 #include "plugin/TheProcessor.h"
 #include "zelk_lib/core/BinaryImages.h"
-#include "zelk_lib/dsp/PeakMeter.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/ui/dialogs/FileExistsDialog.h"

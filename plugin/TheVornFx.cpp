@@ -1,5 +1,6 @@
 #include "plugin/TheVornFx.h"
 
+#include "plugin/ProductParams.h"
 #include "zelk_lib/dsp/DryWetMix.h"
 #include "zelk_lib/dsp/SampleLimit.h"
 #include "zelk_lib/params/ParamRegistry.h"
@@ -52,9 +53,9 @@ GrainFx::Params grain_params(const Voicing& voicing, const Dials& dials, float s
 
 std::function<Dials()> dials_of(const ParamRegistry& registry)
 {
-    return
-        [glitt = registry.get_param("glitt"), calm = registry.get_param("calm"), shine = registry.get_param("shine"),
-         clouds = registry.get_param("clouds"), size = registry.get_param("size"), color = registry.get_param("color")]
+    return [glitt = registry.get_param(ParamIds::glitt), calm = registry.get_param(ParamIds::calm),
+            shine = registry.get_param(ParamIds::shine), clouds = registry.get_param(ParamIds::clouds),
+            size = registry.get_param(ParamIds::size), color = registry.get_param(ParamIds::color)]
     {
         return Dials { .glitt = glitt->get_modulated_value(),
                        .calm = calm->get_modulated_value(),
@@ -97,17 +98,17 @@ void TheVornFx::prepare(double sample_rate)
         return;
 
     _sample_rate = sample_rate;
-    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+    for (auto* stage : _stages())
         stage->prepare(sample_rate);
-    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+    for (auto* ramp : _ramps())
         ramp->reset(sample_rate);
 }
 
 void TheVornFx::reset() noexcept
 {
-    for (auto* stage : std::initializer_list<IFx*> { &_stage_a, &_stage_b, &_reverb })
+    for (auto* stage : _stages())
         stage->reset();
-    for (auto* ramp : { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz })
+    for (auto* ramp : _ramps())
         ramp->request_jump();
 
     _colour_left.reset();
@@ -126,7 +127,7 @@ void TheVornFx::process(StereoBlock& block, int count) noexcept
         combine(block, _input, count, [](float, float input) { return is_within_limit(input) ? input : 0.0f; });
     }
 
-    run_stages(block, count);
+    _run_stages(block, count);
 
     if (!all_samples(block, count, [](float sample) { return std::isfinite(sample); }))
     {
@@ -140,30 +141,30 @@ void TheVornFx::process(StereoBlock& block, int count) noexcept
                 [](float output, float input) { return is_within_limit(input) ? output : input; });
 }
 
-void TheVornFx::run_stages(StereoBlock& block, int count) noexcept
+void TheVornFx::_run_stages(StereoBlock& block, int count) noexcept
 {
     const Dials dials = _read_dials();
 
     // The first half of the shine dial belongs to stage A, the second to stage B.
     _stage_a.set_params(grain_params(voicing_a, dials, std::min(2.0f * dials.shine, 1.0f)));
-    mix_in(_stage_a, _stage_a_amount, std::min(1.5f * dials.glitt, 0.8f), block, count);
+    _mix_in(_stage_a, _stage_a_amount, std::min(1.5f * dials.glitt, 0.8f), block, count);
 
     _stage_b.set_params(grain_params(voicing_b, dials, std::max(2.0f * dials.shine - 1.0f, 0.0f)));
-    mix_in(_stage_b, _stage_b_amount, 0.8f * dials.glitt, block, count);
+    _mix_in(_stage_b, _stage_b_amount, 0.8f * dials.glitt, block, count);
 
     _reverb.inputs = {
         .early_level = 0.0f, .line_count = 1.0f, .density = reverb_density, .decay = 0.3f + 0.7f * dials.size
     };
-    mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
+    _mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
 
-    colour(dials.color_hz, block, count);
+    _colour(dials.color_hz, block, count);
 
     juce::FloatVectorOperations::multiply(block.left(), output_gain, count);
     juce::FloatVectorOperations::multiply(block.right(), output_gain, count);
 }
 
 /// A stage runs even at an amount of 0, so that it has the recent past to play when it is turned up.
-void TheVornFx::mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept
+void TheVornFx::_mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept
 {
     _stage_input.copy_from(block, count);
     stage.process(block, block, count);
@@ -172,7 +173,7 @@ void TheVornFx::mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& 
 }
 
 /// The cutoff glides in steps of one chunk.
-void TheVornFx::colour(float target_hz, StereoBlock& block, int count) noexcept
+void TheVornFx::_colour(float target_hz, StereoBlock& block, int count) noexcept
 {
     _cutoff_hz.set_target(target_hz);
     const auto rate = static_cast<float>(_sample_rate);

@@ -6,6 +6,7 @@
 #include "zelk_lib/dsp/LinearRamp.h"
 #include "zelk_lib/dsp/StereoBlock.h"
 
+#include <array>
 #include <functional>
 
 namespace zelk
@@ -36,9 +37,14 @@ public:
     void process(StereoBlock& block, int count) noexcept;
 
 private:
-    void run_stages(StereoBlock& block, int count) noexcept;
-    void mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept;
-    void colour(float target_hz, StereoBlock& block, int count) noexcept;
+    [[nodiscard]] std::array<IFx*, 3> _stages() noexcept { return { &_stage_a, &_stage_b, &_reverb }; }
+    [[nodiscard]] std::array<LinearRamp*, 4> _ramps() noexcept
+    {
+        return { &_stage_a_amount, &_stage_b_amount, &_reverb_amount, &_cutoff_hz };
+    }
+    void _run_stages(StereoBlock& block, int count) noexcept;
+    void _mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept;
+    void _colour(float target_hz, StereoBlock& block, int count) noexcept;
 
     std::function<Dials()> _read_dials;
     double _sample_rate = -1.0;

@@ -41,11 +41,11 @@ public:
         for (int i = 0; i < count; ++i)
             signal[i] = input[i] - returning[i] * _feedback;
 
-        process_part(_diffuser_first, signal.data(), count);
+        _process_part(_diffuser_first, signal.data(), count);
         for (int i = 0; i < count; ++i)
             sum[i] += signal[i];
 
-        process_part(!_diffuser_first, signal.data(), count);
+        _process_part(!_diffuser_first, signal.data(), count);
         for (int i = 0; i < count; ++i)
             _result[i] = static_cast<float>(signal[i]);
     }
@@ -57,9 +57,9 @@ public:
         constexpr std::size_t group = 6;
 
         for (; lines.size() >= group; lines = lines.subspan(group))
-            feed_back_interleaved(lines.first<group>(), count);
+            _feed_back_interleaved(lines.first<group>(), count);
         for (; !lines.empty(); lines = lines.subspan(1))
-            feed_back_interleaved(lines.first<1>(), count);
+            _feed_back_interleaved(lines.first<1>(), count);
     }
 
 private:
@@ -67,7 +67,7 @@ private:
     /// So the real decay is much longer than the nominal one, and depends on the rate. That is part of the sound.
     static constexpr int ring_samples = 8192;
 
-    void process_part(bool diffuser, double* samples, int count) noexcept
+    void _process_part(bool diffuser, double* samples, int count) noexcept
     {
         if (diffuser)
             _diffuser.process(samples, count);
@@ -76,7 +76,7 @@ private:
     }
 
     template <std::size_t size>
-    static void feed_back_interleaved(std::span<DelayLine, size> lines, int count) noexcept
+    static void _feed_back_interleaved(std::span<DelayLine, size> lines, int count) noexcept
     {
         std::array<Hp1, size> high_passes; // local copies can stay in registers
         for (std::size_t line = 0; line < size; ++line)

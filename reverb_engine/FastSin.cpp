@@ -5,9 +5,9 @@
 
 namespace CloudsFX
 {
-const FastSin::Table FastSin::_table = make_table();
+const FastSin::Table FastSin::_table = _make_table();
 
-FastSin::Table FastSin::make_table() noexcept
+FastSin::Table FastSin::_make_table() noexcept
 {
     Table table;
     for (std::size_t i = 0; i < table.size(); ++i)

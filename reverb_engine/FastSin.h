@@ -14,7 +14,7 @@ public:
 private:
     using Table = std::array<double, 32768>;
 
-    static Table make_table() noexcept;
+    static Table _make_table() noexcept;
 
     static const Table _table;
 };

@@ -34,12 +34,12 @@ public:
     void write(const Sample* samples, int count) noexcept
     {
         const int before_end = std::min(count, _length - _head);
-        write_without_wrap(samples, before_end);
-        write_without_wrap(samples + before_end, count - before_end);
+        _write_without_wrap(samples, before_end);
+        _write_without_wrap(samples + before_end, count - before_end);
     }
 
 private:
-    void write_without_wrap(const Sample* samples, int count) noexcept
+    void _write_without_wrap(const Sample* samples, int count) noexcept
     {
         std::copy_n(samples, count, _samples.data() + _head);
         if (_head < block_samples)

@@ -46,15 +46,15 @@ protected:
         const int runs = (count - lead) / run_samples;
         const int rest = (count - lead) % run_samples;
 
-        pass_singly(samples, lead, _delay, junction);
+        _pass_singly(samples, lead, _delay, junction);
         _left_in_run -= lead;
 
-        pass_runs(samples + lead, runs, junction);
+        _pass_runs(samples + lead, runs, junction);
 
         if (rest > 0)
         {
             begin_run();
-            pass_singly(samples + count - rest, rest, _delay, junction);
+            _pass_singly(samples + count - rest, rest, _delay, junction);
             _left_in_run -= rest;
         }
     }
@@ -63,7 +63,7 @@ private:
     static constexpr int run_samples = Modulator::run_samples;
 
     template <typename Junction>
-    void pass_runs(double* samples, int runs, Junction junction) noexcept
+    void _pass_runs(double* samples, int runs, Junction junction) noexcept
     {
         // All delays first: a run that had to wait for its own would leave the processor idle.
         std::array<Modulator::Delay, block_samples / run_samples> delays;
@@ -73,26 +73,26 @@ private:
         for (int run = 0; run < runs; ++run, samples += run_samples)
         {
             if (delays[run].whole >= run_samples) [[likely]]
-                pass_at_once<run_samples>(samples, delays[run], junction);
+                _pass_at_once<run_samples>(samples, delays[run], junction);
             else
-                pass_singly(samples, run_samples, delays[run], junction);
+                _pass_singly(samples, run_samples, delays[run], junction);
         }
     }
 
     template <typename Junction>
-    void pass_singly(double* samples, int count, Modulator::Delay delay, Junction junction) noexcept
+    void _pass_singly(double* samples, int count, Modulator::Delay delay, Junction junction) noexcept
     {
         for (int i = 0; i < count; ++i)
-            pass_at_once<1>(samples + i, delay, junction);
+            _pass_at_once<1>(samples + i, delay, junction);
     }
 
     template <int count, typename Junction>
-    void pass_at_once(double* samples, Modulator::Delay delay, Junction junction) noexcept
+    void _pass_at_once(double* samples, Modulator::Delay delay, Junction junction) noexcept
     {
         double* const ring = _ring.data();
         const int oldest = _head - delay.whole - 1;
-        exchange<count>(samples, ring + (oldest < 0 ? oldest + _length : oldest), delay.fraction, ring + _head,
-                        junction);
+        _exchange<count>(samples, ring + (oldest < 0 ? oldest + _length : oldest), delay.fraction, ring + _head,
+                         junction);
 
         if (_head < run_samples) [[unlikely]]
             for (int i = _head; i < _head + count; ++i)
@@ -103,8 +103,8 @@ private:
 
     /// A function of its own, to tell the compiler that the three ranges are apart.
     template <int count, typename Junction>
-    static void exchange(double* __restrict samples, const double* __restrict oldest, double fraction,
-                         double* __restrict head, Junction junction) noexcept
+    static void _exchange(double* __restrict samples, const double* __restrict oldest, double fraction,
+                          double* __restrict head, Junction junction) noexcept
     {
         for (int i = 0; i < count; ++i)
             head[i] = junction(samples[i], oldest[i] * fraction + oldest[i + 1] * (1.0 - fraction));

@@ -19,34 +19,34 @@ void MultitapDiffuser::resize(int longest_span_samples)
 void MultitapDiffuser::set_seed(std::int32_t seed, double crossfade)
 {
     _randoms = ShaRandom::generate(seed, 2 * max_tap_count, crossfade);
-    place_taps();
+    _place_taps();
 }
 
 void MultitapDiffuser::set_tap_count(int count) noexcept
 {
     _tap_count = std::clamp(count, 1, max_tap_count);
-    place_taps();
+    _place_taps();
 }
 
 void MultitapDiffuser::set_span(int samples) noexcept
 {
     _span_samples = samples;
-    place_taps();
+    _place_taps();
 }
 
 void MultitapDiffuser::set_level(double level) noexcept
 {
     _level = level;
-    place_taps();
+    _place_taps();
 }
 
 void MultitapDiffuser::set_decay(double decay) noexcept
 {
     _decay = decay;
-    place_taps();
+    _place_taps();
 }
 
-void MultitapDiffuser::place_taps() noexcept
+void MultitapDiffuser::_place_taps() noexcept
 {
     _span_samples = std::max(_span_samples, _tap_count);
 

@@ -43,9 +43,9 @@ public:
 
         int start = 0;
         for (; start + stretch_samples <= count; start += stretch_samples)
-            sum_echoes<stretch_samples>(echoes, start, samples);
+            _sum_echoes<stretch_samples>(echoes, start, samples);
         for (; start < count; ++start)
-            sum_echoes<1>(echoes, start, samples);
+            _sum_echoes<1>(echoes, start, samples);
     }
 
 private:
@@ -61,7 +61,7 @@ private:
     static constexpr int stretch_samples = 16;
 
     template <int count>
-    void sum_echoes(const Echoes& echoes, int start, double* output) const noexcept
+    void _sum_echoes(const Echoes& echoes, int start, double* output) const noexcept
     {
         std::array<double, count> sums {};
         for (int tap = 0; tap < _tap_count; ++tap)
@@ -71,7 +71,7 @@ private:
         std::ranges::copy(sums, output + start);
     }
 
-    void place_taps() noexcept;
+    void _place_taps() noexcept;
 
     History<double> _history;
     std::array<Tap, max_tap_count> _taps {};

@@ -47,37 +47,37 @@ ReverbChannel::ReverbChannel(int sample_rate, Side side, double longest_line_ms,
     for (int line = 0; line < max_line_count; ++line)
         _lines.emplace_back(sample_rate, phases);
 
-    draw_line_randoms();
-    resize_buffers();
+    _draw_line_randoms();
+    _resize_buffers();
 }
 
 void ReverbChannel::set_sample_rate(int sample_rate)
 {
     if (std::exchange(_sample_rate, sample_rate) != sample_rate)
-        resize_buffers();
+        _resize_buffers();
 
     _input_diffuser.set_sample_rate(sample_rate);
     for (auto& line : _lines)
         line.set_sample_rate(sample_rate);
 
     for (const auto id : { tap_span, input_diffuser_delay, line_diffuser_delay })
-        apply(id);
-    refresh_line_timing();
+        _apply(id);
+    _refresh_line_timing();
 }
 
-void ReverbChannel::resize_buffers()
+void ReverbChannel::_resize_buffers()
 {
-    _multitap.resize(whole_samples(max_tap_span_ms));
+    _multitap.resize(_whole_samples(max_tap_span_ms));
 
     const double longest_ms = size_spread(1.0) * _longest_line_ms + 2.0 * max_mod_depth_ms;
     for (auto& line : _lines)
-        line.delay().resize(whole_samples(longest_ms) + 1 + static_cast<int>(delay_margin_samples));
+        line.delay().resize(_whole_samples(longest_ms) + 1 + static_cast<int>(delay_margin_samples));
 }
 
 void ReverbChannel::set_parameter(Parameter id, double value)
 {
     _parameters[id] = value;
-    apply(id);
+    _apply(id);
 }
 
 void ReverbChannel::set_parameter_and_refresh(Parameter id, double value)
@@ -91,7 +91,7 @@ void ReverbChannel::set_parameter_and_refresh(Parameter id, double value)
         case line_mod_depth:
         case line_mod_rate:
         case line_diffuser_mod_depth:
-        case line_diffuser_mod_rate: refresh_line_timing(); break;
+        case line_diffuser_mod_rate: _refresh_line_timing(); break;
 
         case line_seed:
         case seed_crossfade: refresh_lines(); break;
@@ -100,73 +100,73 @@ void ReverbChannel::set_parameter_and_refresh(Parameter id, double value)
     }
 }
 
-void ReverbChannel::apply(Parameter id)
+void ReverbChannel::_apply(Parameter id)
 {
     const double value = _parameters[id];
 
     switch (id)
     {
-        case tap_count: _multitap.set_tap_count(whole(id)); break;
-        case tap_span: _multitap.set_span(whole_samples(value)); break;
+        case tap_count: _multitap.set_tap_count(_whole(id)); break;
+        case tap_span: _multitap.set_span(_whole_samples(value)); break;
         case tap_level: _multitap.set_level(value); break;
         case tap_decay: _multitap.set_decay(value); break;
-        case tap_seed: _multitap.set_seed(whole(id), _parameters[seed_crossfade]); break;
+        case tap_seed: _multitap.set_seed(_whole(id), _parameters[seed_crossfade]); break;
 
-        case input_diffuser_stages: _input_diffuser.set_stage_count(whole(id)); break;
-        case input_diffuser_delay: _input_diffuser.set_delay(whole_samples(value)); break;
+        case input_diffuser_stages: _input_diffuser.set_stage_count(_whole(id)); break;
+        case input_diffuser_delay: _input_diffuser.set_delay(_whole_samples(value)); break;
         case input_diffuser_feedback: _input_diffuser.set_feedback(value); break;
         case input_diffuser_mod_depth: _input_diffuser.set_mod_depth(_sample_rate * value / 1000.0); break;
         case input_diffuser_mod_rate: _input_diffuser.set_mod_rate(value); break;
-        case input_diffuser_seed: _input_diffuser.set_seed(whole(id), _parameters[seed_crossfade]); break;
+        case input_diffuser_seed: _input_diffuser.set_seed(_whole(id), _parameters[seed_crossfade]); break;
 
-        case line_seed: draw_line_randoms(); break;
+        case line_seed: _draw_line_randoms(); break;
 
         case seed_crossfade:
             for (const auto seed : { tap_seed, input_diffuser_seed, line_seed })
-                apply(seed);
+                _apply(seed);
             break;
 
         default:
             for (auto& line : _lines)
-                apply_to_line(id, line);
+                _apply_to_line(id, line);
     }
 }
 
-void ReverbChannel::apply_to_line(Parameter id, DelayLine& line) const
+void ReverbChannel::_apply_to_line(Parameter id, DelayLine& line) const
 {
     switch (id)
     {
-        case line_diffuser_stages: line.diffuser().set_stage_count(whole(id)); break;
-        case line_diffuser_delay: line.diffuser().set_delay(whole_samples(_parameters[id])); break;
+        case line_diffuser_stages: line.diffuser().set_stage_count(_whole(id)); break;
+        case line_diffuser_delay: line.diffuser().set_delay(_whole_samples(_parameters[id])); break;
         case line_diffuser_feedback: line.diffuser().set_feedback(_parameters[id]); break;
         case line_diffuser_first: line.set_diffuser_first(_parameters[id] >= 0.5); break;
         default: break;
     }
 }
 
-double ReverbChannel::line_crossfade() const noexcept
+double ReverbChannel::_line_crossfade() const noexcept
 {
     return _side == Side::right ? _parameters[seed_crossfade] : 0.0;
 }
 
-void ReverbChannel::draw_line_randoms()
+void ReverbChannel::_draw_line_randoms()
 {
-    _line_randoms = ShaRandom::generate(whole(line_seed), random_count, line_crossfade());
+    _line_randoms = ShaRandom::generate(_whole(line_seed), random_count, _line_crossfade());
 }
 
 void ReverbChannel::refresh_lines()
 {
-    refresh_line_timing();
+    _refresh_line_timing();
 
     std::uint32_t seed = 0; // unsigned, because its multiples are meant to wrap
     for (auto& line : _lines)
     {
-        seed += static_cast<std::uint32_t>(whole(line_diffuser_seed));
-        line.diffuser().set_seed(static_cast<std::int32_t>(seed), line_crossfade());
+        seed += static_cast<std::uint32_t>(_whole(line_diffuser_seed));
+        line.diffuser().set_seed(static_cast<std::int32_t>(seed), _line_crossfade());
     }
 }
 
-void ReverbChannel::refresh_line_timing() noexcept
+void ReverbChannel::_refresh_line_timing() noexcept
 {
     const double size_samples = std::trunc(std::min(_parameters[line_size], _longest_line_ms) / 1000.0 * _sample_rate);
     const double decay_samples = _parameters[line_decay] * _sample_rate;
@@ -209,10 +209,10 @@ void ReverbChannel::clear() noexcept
 
 void ReverbChannel::process(Block<double>& samples, int count, InstructionSet instructions) noexcept
 {
-    run_with(instructions, [&] { run_stages(samples.data(), count); });
+    run_with(instructions, [&] { _run_stages(samples.data(), count); });
 }
 
-void ReverbChannel::run_stages(double* samples, int count) noexcept
+void ReverbChannel::_run_stages(double* samples, int count) noexcept
 {
     for (int i = 0; i < count; ++i)
         samples[i] = samples[i] * samples[i] < input_gate_power ? 0.0 : samples[i];
@@ -223,7 +223,7 @@ void ReverbChannel::run_stages(double* samples, int count) noexcept
     Block<double> late;
     std::fill_n(late.data(), count, 0.0);
 
-    const auto lines = std::span(_lines).first(whole(line_count));
+    const auto lines = std::span(_lines).first(_whole(line_count));
     for (auto& line : lines)
         line.process(samples, late.data(), count);
     DelayLine::feed_back(lines, count);

@@ -45,16 +45,16 @@ public:
     void process(Block<double>& samples, int count, InstructionSet instructions) noexcept;
 
 private:
-    void resize_buffers();
-    void apply(Parameter id);
-    void apply_to_line(Parameter id, DelayLine& line) const;
-    void draw_line_randoms();
-    void refresh_line_timing() noexcept;
-    void run_stages(double* samples, int count) noexcept;
+    void _resize_buffers();
+    void _apply(Parameter id);
+    void _apply_to_line(Parameter id, DelayLine& line) const;
+    void _draw_line_randoms();
+    void _refresh_line_timing() noexcept;
+    void _run_stages(double* samples, int count) noexcept;
 
-    [[nodiscard]] int whole(Parameter id) const noexcept { return static_cast<int>(_parameters[id]); }
-    [[nodiscard]] int whole_samples(double ms) const noexcept { return static_cast<int>(_sample_rate * ms / 1000.0); }
-    [[nodiscard]] double line_crossfade() const noexcept;
+    [[nodiscard]] int _whole(Parameter id) const noexcept { return static_cast<int>(_parameters[id]); }
+    [[nodiscard]] int _whole_samples(double ms) const noexcept { return static_cast<int>(_sample_rate * ms / 1000.0); }
+    [[nodiscard]] double _line_crossfade() const noexcept;
 
     ParameterValues _parameters;
     int _sample_rate;

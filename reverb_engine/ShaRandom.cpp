@@ -2,6 +2,7 @@
 
 #include "reverb_engine/Sha256.h"
 
+#include <array>
 #include <bit>
 #include <limits>
 

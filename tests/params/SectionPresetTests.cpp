@@ -3,6 +3,7 @@
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/params/SectionNames.h"
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateIds.h"
 

@@ -50,7 +50,7 @@ std::string repeat(const std::string& text, int times)
 
 juce::File file_with(const std::string& bytes, const juce::String& name = "state")
 {
-    const auto file = test::scratch_folder().getChildFile(name);
+    auto file = test::scratch_folder().getChildFile(name);
     EXPECT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
     return file;
 }

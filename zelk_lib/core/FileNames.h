@@ -33,6 +33,9 @@ inline constexpr std::array counter_blacklist { "808", "303", "707", "909" };
 /// Appends the extension (given with its dot) unless the name already ends with it, in the same case.
 [[nodiscard]] juce::File append_file_extension(const juce::File& file, const juce::String& extension);
 
+/// The name of a preset or a sound whose own name has no legal character.
+inline constexpr const char* preset_fallback_name = "PRESET";
+
 /// The name without the characters that file systems dislike, trimmed and at most 40 characters long.
 /// The fallback stands in for a name of which only blanks and dots remain.
 [[nodiscard]] juce::String make_legal_file_name(const juce::String& name, const juce::String& fallback);

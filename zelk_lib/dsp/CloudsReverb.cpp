@@ -85,7 +85,7 @@ void CloudsReverb::prepare(double sample_rate)
     for (const auto& [id, raw] : sound_design)
         _engine.set_parameter(id, raw);
 
-    pass_inputs(none_applied);
+    _pass_inputs(none_applied);
     _engine.refresh_lines();
 }
 
@@ -96,11 +96,11 @@ void CloudsReverb::process(const StereoBlock& input, StereoBlock& output, int co
     if (count > RevCtrler::max_block_samples)
         report_oversized_block();
 
-    pass_inputs(std::exchange(_applied, inputs));
+    _pass_inputs(std::exchange(_applied, inputs));
     _engine.process(input.left(), input.right(), output.left(), output.right(), count);
 }
 
-void CloudsReverb::pass_inputs(const Inputs& known) noexcept
+void CloudsReverb::_pass_inputs(const Inputs& known) noexcept
 {
     if (inputs.early_level != known.early_level)
         _engine.set_parameter_and_refresh(Parameter::early_level, inputs.early_level);

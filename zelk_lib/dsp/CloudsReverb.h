@@ -32,7 +32,7 @@ public:
 
 private:
     /// Passes on the inputs that differ from `known`.
-    void pass_inputs(const Inputs& known) noexcept;
+    void _pass_inputs(const Inputs& known) noexcept;
 
     CloudsFX::RevCtrler _engine;
     Inputs _applied;

@@ -20,7 +20,7 @@ public:
         _samples.shrink_to_fit();
         _mask = frames - 1;
         _write_index = 0;
-        repeat_first_frame();
+        _repeat_first_frame();
     }
 
     void clear() noexcept { std::ranges::fill(_samples, 0.0f); }
@@ -34,10 +34,10 @@ public:
 
     void write(float left, float right) noexcept
     {
-        _samples[offset_of(_write_index)] = left;
-        _samples[offset_of(_write_index) + 1] = right;
+        _samples[_offset_of(_write_index)] = left;
+        _samples[_offset_of(_write_index) + 1] = right;
         if (_write_index == 0)
-            repeat_first_frame();
+            _repeat_first_frame();
 
         _write_index = (_write_index + 1) & _mask;
     }
@@ -45,15 +45,15 @@ public:
     /// Left and right of the frame at `index`, taken modulo the length, then left and right of the next.
     [[nodiscard]] Float4 two_frames(int index) const noexcept
     {
-        return Float4::load(&_samples[offset_of(index & _mask)]);
+        return Float4::load(&_samples[_offset_of(index & _mask)]);
     }
 
 private:
     static constexpr std::size_t channels = 2;
 
-    static std::size_t offset_of(int frame) noexcept { return channels * static_cast<unsigned>(frame); }
+    static std::size_t _offset_of(int frame) noexcept { return channels * static_cast<unsigned>(frame); }
 
-    void repeat_first_frame() noexcept { std::copy_n(_samples.begin(), channels, _samples.end() - channels); }
+    void _repeat_first_frame() noexcept { std::copy_n(_samples.begin(), channels, _samples.end() - channels); }
 
     std::vector<float> _samples;
     int _mask = -1;

@@ -49,7 +49,7 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
                          int count) noexcept
 {
     // A faster rate takes effect at once.
-    _spawn_countdown = std::min(_spawn_countdown, spawn_interval_samples());
+    _spawn_countdown = std::min(_spawn_countdown, _spawn_interval_samples());
 
     float clock_period_samples = 0.0f;
     if (settings.clock_per_minute > 0.0f)
@@ -63,10 +63,10 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
     for (int i = 0; i < count; ++i)
     {
         _buffer.write(input_left[i], input_right[i]);
-        tick_clock(clock_period_samples);
+        _tick_clock(clock_period_samples);
 
         if (--_spawn_countdown <= 0)
-            spawn();
+            _spawn();
 
         const auto [left, right] = _grains.next_frame(_buffer);
         const float gain = _output_gain.getNextValue();
@@ -77,13 +77,13 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
     _grains.remove_finished();
 }
 
-int GrainFxImpl::spawn_interval_samples() const noexcept
+int GrainFxImpl::_spawn_interval_samples() const noexcept
 {
     constexpr double longest = std::numeric_limits<int>::max();
     return static_cast<int>(std::min(longest, _sample_rate / settings.grains_per_second));
 }
 
-inline void GrainFxImpl::tick_clock(float period_samples) noexcept
+inline void GrainFxImpl::_tick_clock(float period_samples) noexcept
 {
     if (period_samples > 0.0f && --_clock_countdown < 0.0f)
     {
@@ -101,40 +101,40 @@ inline void GrainFxImpl::tick_clock(float period_samples) noexcept
         _position_offset_samples -= length;
 }
 
-void GrainFxImpl::spawn() noexcept
+void GrainFxImpl::_spawn() noexcept
 {
-    _spawn_countdown = spawn_interval_samples();
+    _spawn_countdown = _spawn_interval_samples();
     if (_grains.is_full())
         return;
 
     Grain grain { .phase = -1.0f };
-    grain.advance = 1.0f + draw_pitch_ratio();
+    grain.advance = 1.0f + _draw_pitch_ratio();
 
-    const float length_seconds = fitted_length_seconds(grain.advance);
-    grain.attack_step = phase_step(1.0f + settings.skew, length_seconds);
-    grain.release_step = phase_step(1.0f - settings.skew, length_seconds);
+    const float length_seconds = _fitted_length_seconds(grain.advance);
+    grain.attack_step = _phase_step(1.0f + settings.skew, length_seconds);
+    grain.release_step = _phase_step(1.0f - settings.skew, length_seconds);
 
     const float length_samples = std::ceil(1.0f / grain.release_step) + std::ceil(1.0f / grain.attack_step);
-    grain.delay = draw_start_delay(length_samples * grain.advance);
+    grain.delay = _draw_start_delay(length_samples * grain.advance);
 
-    const float pan = draw_pan();
+    const float pan = _draw_pan();
     grain.left_gain = std::min(1.0f - pan, 1.0f);
     grain.right_gain = std::min(1.0f + pan, 1.0f);
 
     _grains.add(grain);
 }
 
-float GrainFxImpl::draw_pitch_ratio() noexcept
+float GrainFxImpl::_draw_pitch_ratio() noexcept
 {
     float detune = _random.nextFloat() * settings.detune_spread_semitones;
     if (_random.nextFloat() <= 0.5f)
         detune = -detune;
 
-    const float ratio = std::pow(2.0f, (draw_jumped_pitch_semitones() + detune) / octave_semitones);
+    const float ratio = std::pow(2.0f, (_draw_jumped_pitch_semitones() + detune) / octave_semitones);
     return settings.reverse_probability > _random.nextFloat() ? -ratio : ratio;
 }
 
-float GrainFxImpl::draw_jumped_pitch_semitones() noexcept
+float GrainFxImpl::_draw_jumped_pitch_semitones() noexcept
 {
     const bool may_jump = std::exchange(_may_jump, !_may_jump);
     float pitch = settings.pitch_semitones;
@@ -152,7 +152,7 @@ float GrainFxImpl::draw_jumped_pitch_semitones() noexcept
 }
 
 /// A start from which the grain, whose delay will grow by `travel_samples`, stays inside the recording.
-float GrainFxImpl::draw_start_delay(float travel_samples) noexcept
+float GrainFxImpl::_draw_start_delay(float travel_samples) noexcept
 {
     const auto length = static_cast<float>(_buffer.length());
     const float age_seconds = _random.nextFloat() * settings.position_spread_seconds + settings.start_offset_seconds;
@@ -169,14 +169,14 @@ float GrainFxImpl::draw_start_delay(float travel_samples) noexcept
     return end <= 0.0f ? start - (end + 1.0f) : start;
 }
 
-float GrainFxImpl::draw_pan() noexcept
+float GrainFxImpl::_draw_pan() noexcept
 {
     const float pan = _random.nextFloat() * settings.pan_spread;
     return _random.nextFloat() > 0.5f ? -pan : pan;
 }
 
 /// The grain's length, shortened where the grain would travel further than the recording reaches.
-float GrainFxImpl::fitted_length_seconds(float advance) const noexcept
+float GrainFxImpl::_fitted_length_seconds(float advance) const noexcept
 {
     const auto rate = static_cast<float>(_sample_rate);
     const auto buffer_samples = static_cast<float>(_buffer.length());
@@ -189,7 +189,7 @@ float GrainFxImpl::fitted_length_seconds(float advance) const noexcept
 }
 
 /// The step that takes the phase through one half of the envelope in `stretch` times half the length.
-float GrainFxImpl::phase_step(float stretch, float length_seconds) const noexcept
+float GrainFxImpl::_phase_step(float stretch, float length_seconds) const noexcept
 {
     constexpr double never_zero = 1.0e-6f;
     const float samples = stretch * length_seconds * 0.5f * static_cast<float>(_sample_rate);

@@ -32,16 +32,16 @@ public:
     GrainSettings settings;
 
 private:
-    [[nodiscard]] int spawn_interval_samples() const noexcept;
-    void tick_clock(float period_samples) noexcept;
+    [[nodiscard]] int _spawn_interval_samples() const noexcept;
+    void _tick_clock(float period_samples) noexcept;
 
-    void spawn() noexcept;
-    [[nodiscard]] float draw_pitch_ratio() noexcept;
-    [[nodiscard]] float draw_jumped_pitch_semitones() noexcept;
-    [[nodiscard]] float draw_start_delay(float travel_samples) noexcept;
-    [[nodiscard]] float draw_pan() noexcept;
-    [[nodiscard]] float fitted_length_seconds(float advance) const noexcept;
-    [[nodiscard]] float phase_step(float stretch, float length_seconds) const noexcept;
+    void _spawn() noexcept;
+    [[nodiscard]] float _draw_pitch_ratio() noexcept;
+    [[nodiscard]] float _draw_jumped_pitch_semitones() noexcept;
+    [[nodiscard]] float _draw_start_delay(float travel_samples) noexcept;
+    [[nodiscard]] float _draw_pan() noexcept;
+    [[nodiscard]] float _fitted_length_seconds(float advance) const noexcept;
+    [[nodiscard]] float _phase_step(float stretch, float length_seconds) const noexcept;
 
     float _buffer_seconds;
     double _sample_rate = -1.0;

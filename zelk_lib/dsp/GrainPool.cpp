@@ -9,7 +9,7 @@ GrainPool::GrainPool(int slot_count) : _quads((slot_count + lanes - 1) / lanes),
 void GrainPool::clear() noexcept
 {
     while (_size > 0)
-        put(--_size, Grain {});
+        _put(--_size, Grain {});
 }
 
 void GrainPool::remove_finished() noexcept
@@ -19,15 +19,15 @@ void GrainPool::remove_finished() noexcept
 
     for (int slot = 0; slot < _size; ++slot)
     {
-        if (const bool sounding = get(slot).phase < 1.0f; !sounding)
+        if (const bool sounding = _get(slot).phase < 1.0f; !sounding)
         {
-            put(slot, get(--_size));
-            put(_size, Grain {});
+            _put(slot, _get(--_size));
+            _put(_size, Grain {});
         }
     }
 }
 
-Grain GrainPool::get(int slot) const noexcept
+Grain GrainPool::_get(int slot) const noexcept
 {
     const auto& quad = _quads[slot / lanes];
     const int lane = slot % lanes;
@@ -41,7 +41,7 @@ Grain GrainPool::get(int slot) const noexcept
              .right_gain = quad.right_gain[lane] };
 }
 
-void GrainPool::put(int slot, const Grain& grain) noexcept
+void GrainPool::_put(int slot, const Grain& grain) noexcept
 {
     auto& quad = _quads[slot / lanes];
     const int lane = slot % lanes;

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool is_full() const noexcept { return _size == _slot_count; }
 
     /// Needs a free slot.
-    void add(const Grain& grain) noexcept { put(_size++, grain); }
+    void add(const Grain& grain) noexcept { _put(_size++, grain); }
     void clear() noexcept;
 
     [[nodiscard]] std::size_t heap_bytes() const noexcept { return _quads.capacity() * sizeof(Quad); }
@@ -58,9 +58,9 @@ public:
         for (int first = 0; first < _size; first += lanes)
         {
             auto& grains = _quads[first / lanes];
-            const Float4 envelope = next_envelope(grains);
+            const Float4 envelope = _next_envelope(grains);
 
-            const Float4 delay = load(grains.delay) + load(grains.advance);
+            const Float4 delay = _load(grains.delay) + _load(grains.advance);
             delay.store(grains.delay.data());
 
             Float4 position = write_index - delay;
@@ -74,8 +74,8 @@ public:
             const auto [left0, right0, left1, right1] =
                 transposed(buffer.two_frames(a), buffer.two_frames(b), buffer.two_frames(c), buffer.two_frames(d));
 
-            left = left + (left0 + (left1 - left0) * fraction) * envelope * load(grains.left_gain);
-            right = right + (right0 + (right1 - right0) * fraction) * envelope * load(grains.right_gain);
+            left = left + (left0 + (left1 - left0) * fraction) * envelope * _load(grains.left_gain);
+            right = right + (right0 + (right1 - right0) * fraction) * envelope * _load(grains.right_gain);
         }
 
         return { left.sum(), right.sum() };
@@ -91,24 +91,24 @@ private:
         Lanes phase, attack_step, release_step, delay, advance, left_gain, right_gain;
     };
 
-    static Float4 load(const Lanes& values) noexcept { return Float4::load(values.data()); }
+    static Float4 _load(const Lanes& values) noexcept { return Float4::load(values.data()); }
 
     /// 0 for the grains that have finished.
-    Float4 next_envelope(Quad& grains) noexcept
+    Float4 _next_envelope(Quad& grains) noexcept
     {
-        const Float4 before = load(grains.phase);
+        const Float4 before = _load(grains.phase);
         const Mask4 sounding = before < 1.0f;
         _found_finished |= !sounding.all();
 
         const Float4 step =
-            ((before < 0.0f) & load(grains.attack_step)) + ((before >= 0.0f) & load(grains.release_step));
+            ((before < 0.0f) & _load(grains.attack_step)) + ((before >= 0.0f) & _load(grains.release_step));
         const Float4 phase = before + step;
         phase.store(grains.phase.data());
         return sounding & fast_hann_pm1(phase);
     }
 
-    [[nodiscard]] Grain get(int slot) const noexcept;
-    void put(int slot, const Grain& grain) noexcept;
+    [[nodiscard]] Grain _get(int slot) const noexcept;
+    void _put(int slot, const Grain& grain) noexcept;
 
     std::vector<Quad> _quads; ///< idle beyond the first `_size` slots
     int _slot_count;

@@ -7,6 +7,7 @@
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/params/SectionNames.h"
 #include "zelk_lib/params/blocks/BlockStripState.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/Shell.h"
@@ -19,22 +20,7 @@ namespace zelk
 {
 namespace
 {
-const juce::Identifier named_values_type { "NAMED_VALUES" };
-constexpr auto presets_folder_name = "SECTION_PRESETS";
 constexpr auto default_preset_name = "DEFAULT";
-
-/// The numbered sections and their (own, generic) prefixes.
-constexpr std::array<std::array<const char*, 3>, 4> numbered_sections { {
-    { "OSC1", "osc1", "osc$" },
-    { "OSC2", "osc2", "osc$" },
-    { "FX1", "fx1", "fx$" },
-    { "FX2", "fx2", "fx$" },
-} };
-
-juce::String replace_prefix(const juce::String& name, const juce::String& from, const juce::String& to)
-{
-    return from.isNotEmpty() && name.startsWith(from) ? to + name.substring(from.length()) : name;
-}
 
 std::optional<juce::File> existing_file(const juce::File& folder, const juce::String& name)
 {
@@ -68,36 +54,6 @@ juce::ValueTree copy_part(const juce::ValueTree& part, const juce::Identifier& t
 }
 } // namespace
 
-SectionNames::SectionNames(const juce::String& section)
-    : generic_name(section.replace("1", "$").replace("2", "$")),
-      generic_type(generic_name.toLowerCase())
-{
-    for (const auto& [name, own, generic] : numbered_sections)
-        if (section == name)
-        {
-            own_prefix = own;
-            generic_prefix = generic;
-        }
-
-    if (section.endsWithChar('1') || section.endsWithChar('2'))
-        digit = section.getLastCharacters(1);
-}
-
-juce::String SectionNames::to_generic(const juce::String& name) const
-{
-    return replace_prefix(name, own_prefix, generic_prefix);
-}
-
-juce::String SectionNames::to_own(const juce::String& name) const
-{
-    return replace_prefix(name, generic_prefix, own_prefix);
-}
-
-juce::String SectionNames::applied(const juce::String& name) const
-{
-    return digit.isEmpty() ? name : name.replace("$", digit);
-}
-
 SectionHelper::SectionHelper(SectionModel model, NamePrompt prompt, juce::StringArray sections,
                              juce::StringArray force_on_ids)
     : _model(model),
@@ -112,9 +68,7 @@ juce::File SectionHelper::get_section_folder(const juce::String& section) const
     for (const auto& entry : _sections)
         if (section.startsWith(entry))
         {
-            const auto root =
-                PluginSpec::ensure_directory(PluginSpec::get_user_folder().getChildFile(presets_folder_name));
-            const auto folder = platform::find_child(root, entry);
+            const auto folder = platform::find_child(PluginSpec::get_section_presets_folder(), entry);
             return folder ? PluginSpec::ensure_directory(*folder) : juce::File();
         }
     return {};
@@ -223,7 +177,7 @@ bool SectionHelper::write_section_file(const SectionRecord& record, const juce::
     if (const auto part = record.tree.getChild(0); part.isValid())
         root.appendChild(part.createCopy(), nullptr);
 
-    juce::ValueTree named(named_values_type);
+    juce::ValueTree named(StateIds::NAMED_VALUES);
     for (const auto& [name, value] : record.named_values)
         named.setProperty(name, value, nullptr);
     root.appendChild(named, nullptr);
@@ -283,7 +237,7 @@ SectionRecord SectionHelper::_record_from_tree(const juce::String& section, cons
     }
 
     const auto accepted = _model.hooks.get_accepted_named_values(section);
-    const auto stored = root.getChildWithName(named_values_type);
+    const auto stored = root.getChildWithName(StateIds::NAMED_VALUES);
     for (const auto& value : accepted)
         if (stored.hasProperty(value.name))
             record.named_values.add({ value.name, stored[value.name] });
@@ -321,7 +275,7 @@ void SectionHelper::apply_section(const SectionRecord& record, const juce::Strin
     auto parts = copy.getChildWithName(StateIds::PARTS);
     for (const auto& stored : record.tree)
     {
-        if (stored.hasType(StateIds::PARAM) || stored.hasType(named_values_type))
+        if (stored.hasType(StateIds::PARAM) || stored.hasType(StateIds::NAMED_VALUES))
             continue;
 
         auto part = parts.getChildWithName(names.applied(stored.getType().toString()));

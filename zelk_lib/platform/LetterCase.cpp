@@ -1,6 +1,7 @@
 #include "zelk_lib/platform/LetterCase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace zelk::platform
@@ -34,7 +35,8 @@ constexpr SmallLetters small_letters[] = {
 
 juce::juce_wchar capital_of(juce::juce_wchar character)
 {
-    const auto code = static_cast<int>(character);
+    // The character type is signed on Linux and unsigned on Windows; a code point fits either way.
+    const auto code = static_cast<int>(static_cast<std::uint32_t>(character));
     for (const auto& letters : small_letters)
         if (code >= letters.first && code <= letters.last && (code - letters.first) % letters.step == 0)
             return static_cast<juce::juce_wchar>(code + letters.offset);

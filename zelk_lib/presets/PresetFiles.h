@@ -10,9 +10,6 @@
 /// folders never count as files, and links are followed without going round in circles.
 namespace zelk::FileHelper
 {
-/// The name that the display and the keys use when a file name has no legal character.
-inline constexpr const char* preset_fallback_name = "PRESET";
-
 /// The next free name of the series in the file's folder, never the file itself: "X" gives "X (2)", "X 009" gives
 /// "X 010". Empty when no such name can lie in the folder.
 [[nodiscard]] juce::File get_nonexisting_sibling(const juce::File& file);
@@ -32,6 +29,16 @@ inline constexpr const char* preset_fallback_name = "PRESET";
 [[nodiscard]] inline juce::String get_no_subfolder_label()
 {
     return "<NO SUBDIRS>";
+}
+
+/// The keys of the library's three roots.
+[[nodiscard]] inline juce::String get_user_key()
+{
+    return "USER";
+}
+[[nodiscard]] inline juce::String get_factory_key()
+{
+    return "FACTORY";
 }
 [[nodiscard]] inline juce::String get_packs_key()
 {

@@ -108,7 +108,10 @@ void PresetFilter::update_options(const juce::Array<PresetInfo>& input)
     if (arrange_options)
         options = arrange_options(options);
 
-    filtered = matching.isEmpty() ? input : std::move(matching);
+    if (matching.isEmpty())
+        filtered = input;
+    else
+        filtered = std::move(matching);
 }
 
 void PresetFilter::solo_value(const juce::String& value)

@@ -1,6 +1,7 @@
 #include "zelk_lib/presets/PresetLibrary.h"
 
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/presets/PresetFiles.h"
 
 namespace zelk
 {
@@ -34,8 +35,8 @@ PresetLibrary make_preset_library(const std::atomic<bool>* stop_flag, FolderObse
         browser->set_slot_filter(slot, browser->get_unused_filter_names()[1]);
 
     const auto packs = browser->get_slot_filter(0);
-    packs->selected.addIfNotAlreadyThere("USER");
-    packs->selected.addIfNotAlreadyThere("FACTORY");
+    packs->selected.addIfNotAlreadyThere(FileHelper::get_user_key());
+    packs->selected.addIfNotAlreadyThere(FileHelper::get_factory_key());
     browser->update();
     return library;
 }

@@ -24,8 +24,8 @@ PresetRoots get_preset_root_folders()
     if (table.isEmpty() || now_ms - built_ms > table_lifetime_ms)
     {
         table.clear();
-        table.add({ "USER", PluginSpec::get_user_presets_folder().getFullPathName() });
-        table.add({ "FACTORY", PluginSpec::get_factory_presets_folder().getFullPathName() });
+        table.add({ FileHelper::get_user_key(), PluginSpec::get_user_presets_folder().getFullPathName() });
+        table.add({ FileHelper::get_factory_key(), PluginSpec::get_factory_presets_folder().getFullPathName() });
         table.add({ FileHelper::get_packs_key(), PluginSpec::get_packs_folder().getFullPathName() });
         built_ms = now_ms;
     }

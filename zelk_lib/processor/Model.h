@@ -113,7 +113,6 @@ public:
 
     [[nodiscard]] std::shared_ptr<PresetBrowser> get_preset_browser() const { return _preset_library.browser; }
     [[nodiscard]] std::shared_ptr<PresetCollectionGroup> get_collections() const { return _preset_library.collections; }
-    [[nodiscard]] std::shared_ptr<TagGroups> get_tag_groups() const { return _preset_library.tag_groups; }
 
     /// Takes the host's chunk, on any thread; the sound then belongs to no preset file, as soon as the message thread
     /// has applied the chunk.

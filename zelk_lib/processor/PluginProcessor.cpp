@@ -55,7 +55,7 @@ bool is_silent(const float* samples, int count) noexcept
 }
 } // namespace
 
-juce::AudioProcessor::BusesProperties PluginProcessor::stereo_buses()
+juce::AudioProcessor::BusesProperties PluginProcessor::_stereo_buses()
 {
     return BusesProperties()
         .withInput("Input", juce::AudioChannelSet::stereo(), true)
@@ -63,7 +63,7 @@ juce::AudioProcessor::BusesProperties PluginProcessor::stereo_buses()
 }
 
 PluginProcessor::PluginProcessor()
-    : juce::AudioProcessor { stereo_buses() },
+    : juce::AudioProcessor { _stereo_buses() },
       _settings { std::make_unique<SettingsFile>(PluginSpec::get_settings_file(), PluginSpec::get_settings_options()) },
       _report_latency_on_audio_thread { reports_latency_on_audio_thread() }
 {
@@ -121,11 +121,6 @@ void PluginProcessor::release_model()
 std::shared_ptr<Model> PluginProcessor::get_model() const
 {
     return _model;
-}
-
-bool PluginProcessor::is_model_ready() const
-{
-    return _model != nullptr && _model->is_ready();
 }
 
 juce::AudioProcessorEditor* PluginProcessor::createEditor()

@@ -87,7 +87,6 @@ public:
 
     /// Empty until the product's constructor has finished.
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
-    [[nodiscard]] bool is_model_ready() const;
 
     [[nodiscard]] SettingsFile& get_settings() noexcept { return *_settings; }
     [[nodiscard]] ZelkUndoManager& get_undo_manager() noexcept { return *_undo_manager; }
@@ -120,7 +119,7 @@ protected:
     virtual void on_timer() {}
 
 private:
-    static BusesProperties stereo_buses();
+    static BusesProperties _stereo_buses();
     void _hold_message_thread();
     void _report_latency();
     void _report_latency_to_host_on_mt();

@@ -24,9 +24,6 @@ public:
     /// True while a state is being loaded.
     [[nodiscard]] bool is_applying() const noexcept { return _applying; }
 
-    /// Called after the init patch was loaded, in products that ask for it.
-    virtual void receive_user_name(const juce::String& /*name*/, bool /*as_transaction*/) {}
-
 protected:
     /// Adds a named value and the signal to emit when it changes. Call it before the part is given to the state.
     void add(const juce::Identifier& name, const juce::var& default_value, Signal<>& on_change);

@@ -88,12 +88,12 @@ void TheState::set_dirty(bool dirty)
 
 juce::String TheState::get_patch_name() const
 {
-    return _tree.getProperty(StateIds::PATCH_NAME, default_patch_name).toString();
+    return _tree.getProperty(StateIds::PATCH_NAME, FileHelper::preset_fallback_name).toString();
 }
 
 juce::String TheState::set_patch_name(const juce::String& name, bool as_transaction)
 {
-    auto legal_name = FileHelper::make_legal_file_name(name, default_patch_name);
+    auto legal_name = FileHelper::make_legal_file_name(name, FileHelper::preset_fallback_name);
     if (legal_name == get_patch_name())
         return legal_name;
 

@@ -178,8 +178,6 @@ private:
     void _align_params_with_registry(juce::ValueTree& tree) const;
     static void _convert_adsr_params(const juce::ValueTree& tree);
 
-    static constexpr auto default_patch_name = "PRESET";
-
     const Host _host;
     const std::shared_ptr<LockWithCounter> _lock;
     juce::AudioProcessorValueTreeState& _param_state;

@@ -221,7 +221,8 @@ bool TheState::save_state_to_file(const juce::File& file, bool remember)
     _on_before_save_to_file.emit();
     _notify_listeners([](Listener& listener) { listener.on_before_save(); });
 
-    const auto patch_name = FileHelper::make_legal_file_name(file.getFileNameWithoutExtension(), default_patch_name);
+    const auto patch_name =
+        FileHelper::make_legal_file_name(file.getFileNameWithoutExtension(), FileHelper::preset_fallback_name);
     if (!write_state_file(_make_preset_tree(patch_name), file))
     {
         _host.user_message.show_warning("Save failed - no permission to access the file " + file.getFullPathName());
