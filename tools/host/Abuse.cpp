@@ -396,9 +396,12 @@ void abuse(const AbuseJob& job)
     if (job.editors_at_once < 0 || job.editors_at_once > instance_count)
         throw Failure { "the editors must be between 0 and " + juce::String(instance_count) };
 
-    prepare_x_display();
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
-        throw Failure { "there is no display to open the editors on" };
+    if (job.editors_at_once > 0)
+    {
+        prepare_x_display();
+        if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+            throw Failure { "there is no display to open the editors on; try --editors 0" };
+    }
 
     keep_editor_run_loop();
     auto description = HostedPlugin::describe(job.bundle);
@@ -406,9 +409,9 @@ void abuse(const AbuseJob& job)
     {
         Conductor conductor { job, std::move(description) };
         juce::MessageManager::getInstance()->runDispatchLoop();
+        conductor.counts().write(std::cout);
         if (conductor.failure().has_value())
             throw *conductor.failure();
-        conductor.counts().write(std::cout);
         if (const auto non_finite = conductor.counts().non_finite_blocks.load(); non_finite > 0)
             throw Failure { juce::String(non_finite) + " blocks held a sample that is not finite" };
     }
