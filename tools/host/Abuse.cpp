@@ -207,6 +207,7 @@ private:
                 {
                     if (_random.nextBool())
                         plugin.instance().releaseResources();
+                    plugin.instance().setNonRealtime(now_and_then(_random, 4)); // a render, as hosts bounce
                     plugin.instance().prepareToPlay(setup.sample_rate, setup.max_block_samples);
                 },
                 setup))

@@ -15,12 +15,6 @@ constexpr juce::uint32 longest_silence_ms = 60'000;
 constexpr double grace_after_run_ms = 180'000.0;
 constexpr int watch_interval_ms = 500;
 
-/// One in `chance`.
-bool now_and_then(juce::Random& random, int chance)
-{
-    return random.nextInt(chance) == 0;
-}
-
 int pick_length(juce::Random& random, int max_block_samples)
 {
     switch (random.nextInt(16))
@@ -86,6 +80,11 @@ void automate(juce::Random& random, juce::AudioPluginInstance& instance, Counts&
     }
 }
 } // namespace
+
+bool now_and_then(juce::Random& random, int chance)
+{
+    return random.nextInt(chance) == 0;
+}
 
 Setup pick_setup(juce::Random& random)
 {

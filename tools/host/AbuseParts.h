@@ -24,6 +24,9 @@ struct Setup
     int max_block_samples = 512;
 };
 
+/// True once in `chance` times.
+[[nodiscard]] bool now_and_then(juce::Random& random, int chance);
+
 /// A rate from 8 to 384 kHz, the common ones more often, and a largest block from 1 to 8192 samples.
 [[nodiscard]] Setup pick_setup(juce::Random& random);
 
