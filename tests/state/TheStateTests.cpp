@@ -302,6 +302,23 @@ TEST(ApplyState, ALoadThatTheMessageThreadNeverRanIsDroppedWithItsState)
     test::pump_messages();
 }
 
+TEST(ApplyState, WithoutAnEditorTheHostsThreadAppliesALoadThatTheBusyMessageThreadHasNotTaken)
+{
+    PartRig rig;
+    auto tree = rig.state.copy_state();
+    find_param_tree(tree, "gain").setProperty(StateIds::value, 0.75, nullptr);
+
+    // The message thread delivers nothing while the host waits, and the host goes on with the state applied.
+    test::run_on_worker([&] { rig.state.set_plugin_state(tree, "switch sound", {}, false); });
+    EXPECT_EQ(rig.value("gain"), 0.75f);
+
+    // The posted load has been taken back: coming round late, it brings nothing back over a newer sound.
+    find_param_tree(tree, "gain").setProperty(StateIds::value, 0.25, nullptr);
+    rig.state.set_plugin_state(tree, "switch sound", {}, false);
+    test::pump_messages();
+    EXPECT_EQ(rig.value("gain"), 0.25f);
+}
+
 TEST(NormaliseState, TheParametersMatchThoseOfTheInstance)
 {
     test::StateRig rig { ParamBuilder("a", "A", "A").default01(0.5f), ParamBuilder("b", "B", "B"),

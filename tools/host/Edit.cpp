@@ -1,5 +1,6 @@
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
+#include "tools/host/XDisplay.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -14,31 +15,6 @@ namespace
 constexpr double default_sample_rate = 48000.0;
 constexpr int block_size = 512;
 constexpr int meter_refresh_hz = 30;
-
-/// The framework counts on atoms that an X window manager makes, and a display without one has none of them. So
-/// they are made here, on a connection that stays open: a server forgets its atoms when its last client leaves.
-/// Where there is no X library, this does nothing.
-void prepare_x_display()
-{
-    static juce::DynamicLibrary xlib;
-    if (!xlib.open("libX11.so.6"))
-        return;
-
-    const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib.getFunction("XOpenDisplay"));
-    const auto intern_atom =
-        reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib.getFunction("XInternAtom"));
-    // The framework takes the first display when none is named, and so does this.
-    const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
-    static void* const display =
-        open_display != nullptr ? open_display(name.isEmpty() ? ":0.0" : name.toRawUTF8()) : nullptr;
-    if (display == nullptr || intern_atom == nullptr)
-        return;
-
-    for (const char* name :
-         { "WM_CHANGE_STATE", "WM_DELETE_WINDOW", "WM_PROTOCOLS", "WM_STATE", "WM_TAKE_FOCUS", "_NET_WM_PING",
-           "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL" })
-        intern_atom(display, name, 0);
-}
 
 /// A second of noise that dies away, then a second of silence, for a user who brings no sound.
 juce::AudioBuffer<float> built_in_sound(double sample_rate)

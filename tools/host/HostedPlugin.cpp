@@ -11,12 +11,12 @@ namespace
 {
 using namespace Steinberg;
 
-/// The bytes of a file, read by the plug-in as a stream.
-class ReadStream final : public IBStream
+/// A block of memory that the plug-in reads its state from, or writes it into.
+class BlockStream final : public IBStream
 {
 public:
-    explicit ReadStream(const juce::MemoryBlock& bytes) : _bytes { bytes } {}
-    virtual ~ReadStream() = default;
+    explicit BlockStream(juce::MemoryBlock& bytes) : _bytes { bytes } {}
+    virtual ~BlockStream() = default;
 
     tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
     {
@@ -35,23 +35,36 @@ public:
 
     tresult PLUGIN_API read(void* buffer, int32 count, int32* read_count) override
     {
-        const auto available = static_cast<int64>(_bytes.getSize()) - _position;
+        const auto available = _size() - _position;
         const auto taken = static_cast<int32>(std::clamp<int64>(count, 0, available));
-        std::memcpy(buffer, static_cast<const char*>(_bytes.getData()) + _position, static_cast<std::size_t>(taken));
+        if (taken > 0)
+            std::memcpy(buffer, static_cast<const char*>(_bytes.getData()) + _position,
+                        static_cast<std::size_t>(taken));
         _position += taken;
         if (read_count != nullptr)
             *read_count = taken;
         return kResultOk;
     }
 
-    tresult PLUGIN_API write(void*, int32, int32*) override { return kNotImplemented; }
+    tresult PLUGIN_API write(void* buffer, int32 count, int32* written_count) override
+    {
+        if (count < 0 || (count > 0 && buffer == nullptr))
+            return kInvalidArgument;
+        const auto end = _position + count;
+        if (end > _size())
+            _bytes.setSize(static_cast<std::size_t>(end));
+        if (count > 0)
+            std::memcpy(static_cast<char*>(_bytes.getData()) + _position, buffer, static_cast<std::size_t>(count));
+        _position = end;
+        if (written_count != nullptr)
+            *written_count = count;
+        return kResultOk;
+    }
 
     tresult PLUGIN_API seek(int64 position, int32 mode, int64* result) override
     {
-        const int64 base = mode == kIBSeekCur   ? _position
-                           : mode == kIBSeekEnd ? static_cast<int64>(_bytes.getSize())
-                                                : 0;
-        _position = std::clamp<int64>(base + position, 0, static_cast<int64>(_bytes.getSize()));
+        const int64 base = mode == kIBSeekCur ? _position : mode == kIBSeekEnd ? _size() : 0;
+        _position = std::clamp<int64>(base + position, 0, _size());
         if (result != nullptr)
             *result = _position;
         return kResultOk;
@@ -66,7 +79,9 @@ public:
     }
 
 private:
-    const juce::MemoryBlock& _bytes;
+    [[nodiscard]] int64 _size() const noexcept { return static_cast<int64>(_bytes.getSize()); }
+
+    juce::MemoryBlock& _bytes;
     int64 _position = 0;
 };
 
@@ -95,21 +110,30 @@ juce::File HostedPlugin::built_bundle()
     return program.getParentDirectory().getSiblingFile("Vusk.vst3");
 }
 
-HostedPlugin::HostedPlugin(const juce::File& bundle, double sample_rate, int block_size)
+juce::PluginDescription HostedPlugin::describe(const juce::File& bundle)
 {
     if (!bundle.exists())
         throw Failure { "there is no plug-in at " + bundle.getFullPathName() };
 
-    auto* format = new juce::VST3PluginFormat();
-    _formats.addFormat(format);
-
+    juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> found;
-    format->findAllTypesForFile(found, loadable_file(bundle).getFullPathName());
+    format.findAllTypesForFile(found, loadable_file(bundle).getFullPathName());
     if (found.isEmpty())
         throw Failure { bundle.getFullPathName() + " holds no VST3 plug-in that loads" };
+    return *found[0];
+}
+
+HostedPlugin::HostedPlugin(const juce::File& bundle, double sample_rate, int block_size)
+    : HostedPlugin { describe(bundle), sample_rate, block_size }
+{
+}
+
+HostedPlugin::HostedPlugin(const juce::PluginDescription& description, double sample_rate, int block_size)
+{
+    _formats.addFormat(new juce::VST3PluginFormat());
 
     juce::String error;
-    _instance = _formats.createPluginInstance(*found[0], sample_rate, block_size, error);
+    _instance = _formats.createPluginInstance(description, sample_rate, block_size, error);
     if (_instance == nullptr)
         throw Failure { "the plug-in did not start: " + error };
 
@@ -158,7 +182,12 @@ void HostedPlugin::load_preset(const juce::File& file)
     juce::MemoryBlock bytes;
     if (!file.existsAsFile() || !file.loadFileAsData(bytes))
         throw Failure { "cannot read the preset " + file.getFullPathName() };
+    if (!restore_state(bytes))
+        throw Failure { "the plug-in refused the preset " + file.getFullPathName() };
+}
 
+Vst::IComponent* HostedPlugin::_component() const
+{
     struct ComponentFinder final : juce::ExtensionsVisitor
     {
         void visitVST3Client(const VST3Client& client) override
@@ -168,9 +197,24 @@ void HostedPlugin::load_preset(const juce::File& file)
         Vst::IComponent* component = nullptr;
     } finder;
     _instance->getExtensions(finder);
-    auto* component = finder.component;
-    ReadStream stream { bytes };
-    if (component == nullptr || component->setState(&stream) != kResultOk)
-        throw Failure { "the plug-in refused the preset " + file.getFullPathName() };
+    return finder.component;
+}
+
+juce::MemoryBlock HostedPlugin::store_state()
+{
+    juce::MemoryBlock bytes;
+    BlockStream stream { bytes };
+    auto* component = _component();
+    if (component == nullptr || component->getState(&stream) != kResultOk)
+        bytes.reset();
+    return bytes;
+}
+
+bool HostedPlugin::restore_state(const juce::MemoryBlock& state)
+{
+    auto bytes = state;
+    BlockStream stream { bytes };
+    auto* component = _component();
+    return component != nullptr && component->setState(&stream) == kResultOk;
 }
 } // namespace vusk_host

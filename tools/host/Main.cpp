@@ -1,5 +1,6 @@
 // vusk-host: tries the built plug-in as a host would, through VST3.
 
+#include "tools/host/Abuse.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
 
@@ -19,6 +20,12 @@ constexpr auto usage = R"(Usage:
   vusk-host edit [IN.wav] [options] [--seconds SECONDS]
       Shows Vusk and loops the file (or a built-in sound) through it: audibly where there is a sound
       device, with the meters moving where there is none. --seconds closes the window after that long.
+  vusk-host abuse [--seconds SECONDS] [--seed NUMBER] [--editors COUNT] [--plugin BUNDLE]
+      Plays 16 instances of Vusk as a hostile host would, for that long (10 s by default): four audio threads,
+      blocks of 0 to 8192 samples at 8 to 384 kHz, all parameters automated, states stored and restored from a
+      thread of their own, editors opening and closing, instances replaced, and the library unloaded and loaded
+      again. --editors is the most editors open at once (1 by default). Fails on a sample that is not
+      finite, and on a thread that stands still for a minute.
   vusk-host --help
 
 Options:
@@ -49,7 +56,7 @@ int run(const juce::StringArray& args)
     }
 
     const auto command = args[0];
-    if (command != "render" && command != "edit")
+    if (command != "render" && command != "edit" && command != "abuse")
         throw Failure { "unknown command \"" + command + "\"; see vusk-host --help" };
 
     Settings settings;
@@ -57,6 +64,7 @@ int run(const juce::StringArray& args)
     juce::StringArray files;
     double tail_seconds = 0.0;
     double window_seconds = 0.0;
+    AbuseJob abuse_job;
     for (int i = 1; i < args.size(); ++i)
     {
         const auto& arg = args[i];
@@ -75,6 +83,12 @@ int run(const juce::StringArray& args)
             tail_seconds = parse_number(value(), "the tail");
         else if (arg == "--seconds" && command == "edit")
             window_seconds = parse_number(value(), "the seconds");
+        else if (arg == "--seconds" && command == "abuse")
+            abuse_job.seconds = parse_number(value(), "the seconds");
+        else if (arg == "--seed" && command == "abuse")
+            abuse_job.seed = static_cast<juce::int64>(parse_number(value(), "the seed"));
+        else if (arg == "--editors" && command == "abuse")
+            abuse_job.editors_at_once = static_cast<int>(parse_number(value(), "the editors"));
         else if (arg == "--set")
         {
             const auto assignment = value();
@@ -90,7 +104,14 @@ int run(const juce::StringArray& args)
             files.add(arg);
     }
 
-    if (command == "render")
+    if (command == "abuse")
+    {
+        if (!files.isEmpty() || settings.preset != juce::File {} || !settings.values.empty())
+            throw Failure { "abuse takes no files, presets or values; see vusk-host --help" };
+        abuse_job.bundle = settings.bundle;
+        abuse(abuse_job);
+    }
+    else if (command == "render")
     {
         if (files.size() != 2)
             throw Failure { "render takes an input and an output file; see vusk-host --help" };

@@ -7,7 +7,9 @@
 #include "zelk_lib/state/StateIds.h"
 #include "zelk_lib/state/StateTree.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace zelk
@@ -38,17 +40,36 @@ void TheState::set_plugin_state(juce::ValueTree tree, const juce::String& transa
 
 bool TheState::_apply_on_message_thread(const juce::ValueTree& tree, const juce::String& transaction_name)
 {
-    const auto applied = std::make_shared<juce::WaitableEvent>();
-    const auto apply_and_signal = [this, tree, transaction_name, applied]
+    // Whoever takes the load first applies it: the message thread, or this thread once it has waited long enough.
+    struct Load
     {
+        std::atomic<bool> taken { false };
+        juce::WaitableEvent applied;
+    };
+    const auto load = std::make_shared<Load>();
+    const auto take_and_apply = [this, tree, transaction_name, load]
+    {
+        if (load->taken.exchange(true))
+            return;
         set_plugin_state(tree, transaction_name, {}, false);
-        applied->signal();
+        load->applied.signal();
     };
 
-    if (!juce::MessageManager::callAsync(weakly(this, apply_and_signal)))
+    if (!juce::MessageManager::callAsync(weakly(this, take_and_apply)))
+        return false;
+    if (load->applied.wait(max_wait_for_message_thread_ms))
+        return true;
+
+    // A busy message thread: without an editor nobody watches the tree, so the host's thread takes the load back and
+    // applies it itself, before the host goes on as if it had been applied. With an editor the load waits for the
+    // message thread, since a host that blocks it while it waits for this call would never see either finish.
+    if (_host.num_open_editors == 0 && !load->taken.exchange(true))
         return false;
 
-    applied->wait(max_wait_for_message_thread_ms);
+    // Once the message thread has begun, it finishes soon, and the host goes on only then. The wait stays bounded all
+    // the same: a host that holds a lock of its own here, which the load's notifications need, must not hang forever.
+    if (load->taken)
+        load->applied.wait(max_wait_for_message_thread_ms);
     return true;
 }
 
