@@ -158,7 +158,7 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
 }
 
-TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnother)
+TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnotherUnderAnOpenEditor)
 {
     TheProcessor processor;
     const auto& state = processor.get_model()->get_state();
@@ -180,10 +180,13 @@ TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestores
                                                      ++watcher.calls_off_message_thread;
                                              });
 
-    // A message thread busy for longer than the host's thread waits for it: the chunk is applied only afterwards.
+    // A message thread busy for longer than the host's thread waits for it: with an editor open, which follows the
+    // tree, the chunk is applied there only afterwards. (Without one, the host's thread may apply it itself.)
+    ++processor.get_num_open_editors();
     std::thread host_thread { [&] { restore(processor, chunk); } };
     host_thread.join();
     pump_messages();
+    --processor.get_num_open_editors();
     EXPECT_EQ(watcher.calls_off_message_thread, 0);
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
 }
