@@ -91,7 +91,7 @@ void for_each_fault(
         test::SmallDisk disk;
         platform::redirect_data_folders(
             { .user = disk.get_folder().getChildFile("user"), .common = disk.get_folder().getChildFile("common") });
-        check(name, [&disk, &fault](const juce::File& folder) { return fault(disk, folder); });
+        check(name, [&disk, &fault = fault](const juce::File& folder) { return fault(disk, folder); });
     }
 }
 } // namespace

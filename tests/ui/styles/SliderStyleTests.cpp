@@ -536,8 +536,11 @@ TEST_F(SliderStyles, PatternsFollowTheModulatedValue)
 
 TEST(PolarCurves, TheCheapCosineIsCloseToTheRealOne)
 {
-    for (float turns = -2.0f; turns < 2.0f; turns += 0.01f)
+    for (int step = -200; step < 200; ++step)
+    {
+        const float turns = static_cast<float>(step) * 0.01f;
         EXPECT_NEAR(cos_turns(turns), std::cos(turns * full_turn), 0.003f) << turns;
+    }
 }
 } // namespace
 } // namespace zelk::test

@@ -47,7 +47,8 @@ void LayoutReader::read_layout(juce::InputStream& stream)
 
 void LayoutReader::add_widget_factory(const juce::String& type_name, WidgetFactory factory)
 {
-    _widget_factories.try_emplace(type_name, std::move(factory));
+    if (!_widget_factories.contains(type_name))
+        _widget_factories.emplace(type_name, std::move(factory));
 }
 
 void LayoutReader::add(UiKit& kit)

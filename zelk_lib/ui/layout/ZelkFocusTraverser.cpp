@@ -16,12 +16,12 @@ void collect_stops(const juce::Component& parent, std::vector<juce::Component*>&
         // Only a component that is disabled itself loses its stop, not one inside a disabled parent.
         const bool disabled = parent.isEnabled() && !child->isEnabled();
 
-        if (child->getWantsKeyboardFocus() && !disabled)
+        // A focus container is a stop of its own, and so is a widget that takes the focus.
+        const bool takes_focus = child->getWantsKeyboardFocus() && !disabled;
+        if (takes_focus || (child->isFocusContainer() && child->isVisible()))
             stops.push_back(child);
         else if (!child->isFocusContainer())
             collect_stops(*child, stops, for_keyboard);
-        else if (child->isVisible())
-            stops.push_back(child);
     }
 }
 } // namespace
