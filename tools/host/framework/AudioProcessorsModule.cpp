@@ -1,7 +1,7 @@
 // The framework's audio-processors module, compiled for vusk-host with two functions more, which reach what is
 // visible only here.
 
-#include <juce_audio_processors/juce_audio_processors.cpp>
+#include <juce_audio_processors/juce_audio_processors.cpp> // NOLINT(bugprone-suspicious-include)
 
 namespace vusk_host
 {
