@@ -270,26 +270,13 @@ void vusk_destroy(benchmark::State& state)
 {
     instance_step(state, Step::destroy, state.range(0) != 0);
 }
-BENCHMARK(vusk_create)
-    ->ArgName("host_thread")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK(vusk_restore)
-    ->ArgName("host_thread")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK(vusk_destroy)
-    ->ArgName("host_thread")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+/// Each step on the message thread and on a host's thread, timed by hand, twenty times.
+void as_instance_step(benchmark::internal::Benchmark* step)
+{
+    step->ArgName("host_thread")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+}
+BENCHMARK(vusk_create)->Apply(as_instance_step);
+BENCHMARK(vusk_restore)->Apply(as_instance_step);
+BENCHMARK(vusk_destroy)->Apply(as_instance_step);
 } // namespace
 } // namespace zelk
