@@ -130,6 +130,12 @@ void OGL_Layout::timerCallback()
 
 void OGL_Layout::newOpenGLContextCreated()
 {
+    // The framework leaves a new context current on its render thread when that thread gives up the frame that set
+    // it up (another editor closing makes it do so), and binds it again before it draws. An editor closed meanwhile
+    // destroys its context while it is still current there, and the driver crashes on that thread's next bind. So
+    // the context is given up here, at the end of its set-up.
+    const juce::ScopeGuard release_context { [] { juce::OpenGLContext::deactivateCurrentContext(); } };
+
     log("[GL] created context with supported shader language version: "
         + juce::String(juce::OpenGLShaderProgram::getLanguageVersion()));
     if (!_configurator.check_capabilities())
