@@ -5,9 +5,10 @@
 #include "tools/host/XDisplay.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
-#include <juce_audio_utils/juce_audio_utils.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <iostream>
 
 namespace vusk_host

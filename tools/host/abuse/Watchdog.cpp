@@ -1,5 +1,6 @@
 #include "tools/host/abuse/Watchdog.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace vusk_host
