@@ -1,11 +1,14 @@
+#include "tools/host/Edit.h"
+
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
 #include "tools/host/XDisplay.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
-#include <juce_audio_utils/juce_audio_utils.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <iostream>
 
 namespace vusk_host
@@ -225,10 +228,7 @@ void edit(const juce::File& input, const Settings& settings, double seconds)
         std::cerr << "The file's rate is " << sound_rate << " Hz; it plays at " << sample_rate << " Hz.\n";
 
     HostedPlugin plugin { settings.bundle, sample_rate, block_size };
-    if (settings.preset != juce::File {})
-        plugin.load_preset(settings.preset);
-    for (const auto& [id, value] : settings.values)
-        plugin.set(id, value);
+    apply(settings, plugin);
 
     LoopPlayer player { std::move(sound), plugin };
     std::unique_ptr<SilentDevice> silent_device;

@@ -1,10 +1,10 @@
 // vusk-host: tries the built plug-in as a host would, through VST3.
 
 #include "tools/host/Abuse.h"
+#include "tools/host/Edit.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
 
-#include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>

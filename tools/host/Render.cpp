@@ -4,7 +4,9 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 namespace vusk_host
 {
@@ -13,14 +15,6 @@ namespace
 constexpr int block_size = 512;
 constexpr int output_bits = 32; // floating point: the plug-in may go above full scale
 constexpr double seconds_before_progress = 30.0;
-
-void apply(HostedPlugin& plugin, const Settings& settings)
-{
-    if (settings.preset != juce::File {})
-        plugin.load_preset(settings.preset);
-    for (const auto& [id, value] : settings.values)
-        plugin.set(id, value);
-}
 
 /// Writes the progress, in steps of 10 %, where a long file would leave the user waiting.
 class Progress
@@ -94,7 +88,7 @@ void render(const RenderJob& job, const Settings& settings)
     static_cast<void>(stream.release()); // the writer owns it now
 
     HostedPlugin plugin { settings.bundle, sample_rate, block_size };
-    apply(plugin, settings);
+    apply(settings, plugin);
 
     const auto total = static_cast<juce::int64>(input.getNumSamples())
                        + static_cast<juce::int64>(std::llround(job.tail_seconds * sample_rate));

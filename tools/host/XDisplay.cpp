@@ -43,10 +43,10 @@ void prepare_x_display()
     if (display == nullptr || intern_atom == nullptr)
         return;
 
-    for (const char* name :
+    for (const char* atom :
          { "WM_CHANGE_STATE", "WM_DELETE_WINDOW", "WM_PROTOCOLS", "WM_STATE", "WM_TAKE_FOCUS", "_NET_WM_PING",
            "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL" })
-        intern_atom(display, name, 0);
+        intern_atom(display, atom, 0);
     suit_gl_driver_to_sanitizers(display);
 }
 } // namespace vusk_host

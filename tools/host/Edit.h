@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/host/Settings.h"
+
+namespace vusk_host
+{
+/// Shows the plug-in and loops the sound through it until the window is closed, or for the given seconds.
+/// Throws a Failure.
+void edit(const juce::File& input, const Settings& settings, double seconds);
+} // namespace vusk_host
