@@ -45,9 +45,6 @@ public:
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
     [[nodiscard]] PluginProcessor& get_processor() const noexcept { return processor; }
 
-    /// The standard item height of the editor's popup menus.
-    [[nodiscard]] int get_menu_item_height() const { return getHeight() / 30; }
-
     void show_error_message(const juce::String& text);
     void show_info_message(const juce::String& text);
 

@@ -16,8 +16,6 @@ namespace zelk
 {
 namespace
 {
-constexpr int menu_items_per_editor_height = 30;
-
 void ignore_name(const juce::String&) {}
 
 /// The number of values that a parameter can take; 0 for a continuous one.
@@ -411,7 +409,7 @@ void UixParamOps::show_menu_at(juce::PopupMenu menu, juce::Component* target, in
     juce::PopupMenu::dismissAllActiveMenus();
 
     auto options = juce::PopupMenu::Options()
-                       .withStandardItemHeight(editor.get_editor_bounds().getHeight() / menu_items_per_editor_height)
+                       .withStandardItemHeight(editor.get_menu_item_height())
                        .withMinimumNumColumns(min_columns);
     if (target != nullptr)
         options = options.withTargetComponent(target).withDeletionCheck(*target);
