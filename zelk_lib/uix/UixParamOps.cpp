@@ -33,6 +33,28 @@ float step_value(const PluginParam& param, int index)
 {
     return param.desc.range.start + param.desc.range.interval * static_cast<float>(index);
 }
+
+/// A parameter counts as on in the upper half of its range.
+bool is_on(const PluginParam& param)
+{
+    return param.float_value->get_value01() > 0.5f;
+}
+
+/// Sets a plain value inside a gesture, as one undo step of that name.
+void set_as_undo_step(ZelkUndoManager& undo_manager, const juce::String& name, PluginParam& param, float value)
+{
+    undo_manager.begin_transaction(name);
+    param.set_value_with_gesture(value);
+    undo_manager.end_transaction();
+}
+
+/// The section presets in a folder, by name.
+juce::Array<juce::File> sorted_presets_in(const juce::File& folder)
+{
+    auto presets = folder.findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::noCycles);
+    presets.sort();
+    return presets;
+}
 } // namespace
 
 UixParamOps::UixParamOps(EditorContext& editor_context, ParamRegistry& registry, ZelkUndoManager& undo_manager,
@@ -79,13 +101,13 @@ std::shared_ptr<PluginParam> UixParamOps::_checked_param(const juce::String& id,
 bool UixParamOps::is_param_on(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param != nullptr && param->float_value->get_value01() > 0.5f;
+    return param != nullptr && is_on(*param);
 }
 
 bool UixParamOps::is_param_off(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param == nullptr || param->float_value->get_value01() <= 0.5f;
+    return param == nullptr || !is_on(*param);
 }
 
 void UixParamOps::_set_in_gesture(PluginParam& param, float value01)
@@ -145,7 +167,7 @@ void UixParamOps::connect_on_off(const juce::String& param_id, const juce::Strin
     const auto show = [this, param, widget_id](float)
     {
         if (auto* widget = get_uikit().get_layoutable(widget_id))
-            widget->set_blocked(param->float_value->get_value01() <= 0.5f);
+            widget->set_blocked(!is_on(*param));
     };
     param->float_value->_on_value01_changed.connect_async(this, show);
     show(0.0f);
@@ -192,13 +214,10 @@ juce::PopupMenu UixParamOps::make_slider_menu(const std::shared_ptr<PluginParam>
 {
     juce::PopupMenu menu;
     for (int i = 0; i < labels.size(); ++i)
-        menu.addItem(labels[i], weakly(this,
-                                       [this, param, value = i < values.size() ? values[i] : 0.0f]
-                                       {
-                                           _undo_manager.begin_transaction("Set value for param " + param->desc.id);
-                                           param->set_value_with_gesture(value);
-                                           _undo_manager.end_transaction();
-                                       }));
+        menu.addItem(
+            labels[i],
+            weakly(this, [this, param, value = i < values.size() ? values[i] : 0.0f]
+                   { set_as_undo_step(_undo_manager, "Set value for param " + param->desc.id, *param, value); }));
     return menu;
 }
 
@@ -215,13 +234,8 @@ void UixParamOps::show_rate_popup(const juce::String& param_id, const juce::Stri
     {
         const float value = step_value(*param, step);
         menu.addItem(param->float_value->value_to_text(value), true, tick_current && value == current,
-                     weakly(this,
-                            [this, param, value, transaction_name]
-                            {
-                                _undo_manager.begin_transaction(transaction_name);
-                                param->set_value_with_gesture(value);
-                                _undo_manager.end_transaction();
-                            }));
+                     weakly(this, [this, param, value, transaction_name]
+                            { set_as_undo_step(_undo_manager, transaction_name, *param, value); }));
     }
     show_menu_at(std::move(menu), get_uikit().get_component(widget_id), 1);
 }
@@ -324,8 +338,7 @@ void UixParamOps::show_section_popup(const juce::String& section, juce::Componen
     menu.addItem("SAVE  ... ", act([this, section] { _sections->ask_name_and_save(section, ignore_name); }));
 
     menu.addSectionHeader("USER:");
-    auto presets = folder.findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::noCycles);
-    presets.sort();
+    const auto presets = sorted_presets_in(folder);
     for (const auto& preset : presets)
         menu.addItem(preset.getFileName(), act(
                                                [this, folder, section, name = preset.getFileName()]
@@ -354,8 +367,7 @@ void UixParamOps::_step_section_preset(const juce::String& section, int step)
         return;
 
     const auto folder = _sections->get_section_folder(section);
-    auto presets = folder.findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::noCycles);
-    presets.sort();
+    const auto presets = sorted_presets_in(folder);
     if (presets.isEmpty())
     {
         log_static(
