@@ -21,8 +21,6 @@ FileExistsDialog::FileExistsDialog(EditorContext& editor, LayoutReader& reader, 
     : V_Layout(editor),
       _main_kit(main_kit)
 {
-    hints.W = 1.0f;
-    hints.H = 1.0f;
     add_float_param("center_h", _center_h);
     add_float_param("center_w", _center_w);
 
