@@ -20,8 +20,9 @@ class OGL_Layout;
 class PluginProcessor;
 
 /// The editor base of the library: the layout reader with the embedded layout text, the main kit "plugin_ui", the
-/// connectors, the shared look-and-feel, the interface typeface and the 50 ms tick. It creates no widget and sets no
-/// size; the product's editor does. Message thread only.
+/// connectors, the shared look-and-feel, the interface typeface, the size and scale, and the 50 ms tick. It creates no
+/// widget: the product's editor does, and then asks for the first size (`start_uikit_updater`); once a host attaches
+/// the editor, the size follows the monitor and the stored scale. Message thread only.
 class PluginUi : public juce::AudioProcessorEditor,
                  public EditorContext,
                  public Layoutable,

@@ -58,7 +58,8 @@ public:
                                                      const juce::StringArray& labels, const juce::Array<float>& values,
                                                      int min_columns);
 
-    /// The menus of the two operations before and after this, whose items act while the connector lives.
+    /// The menus of `add_slider_context_menu_on_right_mouse_down` and `show_bpm_popup`, whose items act while the
+    /// connector lives.
     [[nodiscard]] juce::PopupMenu make_slider_menu(const std::shared_ptr<PluginParam>& param,
                                                    const juce::StringArray& labels, const juce::Array<float>& values);
     [[nodiscard]] juce::PopupMenu make_bpm_menu(const juce::String& sync_id, const juce::String& target_id,
