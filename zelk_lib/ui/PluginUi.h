@@ -32,6 +32,9 @@ class PluginUi : public juce::AudioProcessorEditor,
 public:
     static constexpr int tick_ms = 50;
 
+    /// The main kit's id of the master layout, which paints the background and over which the dialogs lie.
+    static constexpr const char* master_layout_id = "ogl_master";
+
     explicit PluginUi(PluginProcessor& processor);
     ~PluginUi() override;
 

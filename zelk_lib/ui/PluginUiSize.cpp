@@ -186,7 +186,7 @@ void PluginUi::resized()
 
     if (getWidth() > 0 && getHeight() > 0)
     {
-        if (auto* master = get_ogl_layout("ogl_master"))
+        if (auto* master = get_ogl_layout(master_layout_id))
         {
             master->setBounds(getLocalBounds());
             master->relayout();

@@ -164,7 +164,7 @@ void SaveUix::_add_interface_items(juce::PopupMenu& menu)
                      }));
 
     const bool open_gl_disabled = model->get_setting_bool(SettingsKeys::DISABLE_OPEN_GL, false);
-    auto* master = get_as<OGL_Layout>("ogl_master");
+    auto* master = get_as<OGL_Layout>(PluginUi::master_layout_id);
     const bool active = master != nullptr && master->is_active();
     menu.addItem(add_menu_marks("USE OPENGL", active == !open_gl_disabled), true, !open_gl_disabled,
                  action(
@@ -172,7 +172,7 @@ void SaveUix::_add_interface_items(juce::PopupMenu& menu)
                      {
                          put_setting(SettingsKeys::DISABLE_OPEN_GL, !open_gl_disabled);
                          save_settings_if_needed();
-                         if (auto* layout = get_as<OGL_Layout>("ogl_master"))
+                         if (auto* layout = get_as<OGL_Layout>(PluginUi::master_layout_id))
                              layout->set_open_gl(!model->get_setting_bool(SettingsKeys::DISABLE_OPEN_GL, false));
                      }));
 

@@ -47,7 +47,7 @@ FileExistsDialog::FileExistsDialog(PluginUi& editor) : FileExistsDialog(editor, 
 
 juce::Component* FileExistsDialog::_find_master() const
 {
-    return _main_kit.get_component("ogl_master");
+    return _main_kit.get_component(PluginUi::master_layout_id);
 }
 
 void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
@@ -74,13 +74,13 @@ void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
 
 void FileExistsDialog::close()
 {
-    if (auto* master = _main_kit.get("ogl_master"); master != nullptr && getParentComponent() == master)
+    if (auto* master = _main_kit.get(PluginUi::master_layout_id); master != nullptr && getParentComponent() == master)
         master->removeChildComponent(this);
 }
 
 bool FileExistsDialog::is_shown() const
 {
-    const auto* master = _main_kit.get("ogl_master");
+    const auto* master = _main_kit.get(PluginUi::master_layout_id);
     return master != nullptr && getParentComponent() == master;
 }
 

@@ -20,7 +20,7 @@ PresetDialog::PresetDialog(PluginUi& editor)
     : V_Layout(editor),
       uix(kit, editor),
       _editor(editor),
-      _master(editor.main_kit.get_component("ogl_master"))
+      _master(editor.main_kit.get_component(PluginUi::master_layout_id))
 {
     add_float_param("top", _top);
     add_float_param("bottom", _bottom);

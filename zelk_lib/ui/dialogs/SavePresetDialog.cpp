@@ -139,7 +139,7 @@ void SavePresetDialog::init(const juce::File& file, std::function<void(const juc
 
 void SavePresetDialog::show()
 {
-    auto* master = _editor.main_kit.get_component("ogl_master");
+    auto* master = _editor.main_kit.get_component(PluginUi::master_layout_id);
     if (master == nullptr)
         return;
     setVisible(true);
@@ -150,14 +150,14 @@ void SavePresetDialog::show()
 
 void SavePresetDialog::close()
 {
-    auto* master = _editor.main_kit.get("ogl_master");
+    auto* master = _editor.main_kit.get(PluginUi::master_layout_id);
     if (master != nullptr && getParentComponent() == master)
         master->removeChildComponent(this);
 }
 
 bool SavePresetDialog::is_shown() const
 {
-    const auto* master = _editor.main_kit.get("ogl_master");
+    const auto* master = _editor.main_kit.get(PluginUi::master_layout_id);
     return master != nullptr && getParentComponent() == master;
 }
 
