@@ -100,6 +100,8 @@ public:
     static constexpr int first_width = 1024, first_height = 800;
     static constexpr int max_unscaled_height = 800;
     static constexpr float min_scale = 0.25f;
+    /// The resize limits are this many monitors; four times it is the largest scale.
+    static constexpr int max_size_factor = 2;
 
     LayoutReader layout_reader;
     UiKit main_kit { "plugin_ui" };
@@ -110,8 +112,6 @@ public:
 
     bool store_size_enabled = false;
     juce::Component* last_focused = nullptr;
-    /// The resize limits are this many monitors; four times it is the largest scale.
-    static constexpr int max_size_factor = 2;
     int parent_changes = 0;
     const bool no_stored_height;
     bool first_sizing = true;
