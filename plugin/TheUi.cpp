@@ -75,7 +75,7 @@ void TheUi::create_named_widgets()
 {
     auto& editor = static_cast<EditorContext&>(*this);
     main_kit.add("plugin_ui", *this);
-    main_kit.add("ogl_master", std::make_unique<OGL_Layout>(editor, !open_gl_disabled));
+    main_kit.add(master_layout_id, std::make_unique<OGL_Layout>(editor, !open_gl_disabled));
     main_kit.add("zelk_logo", image_button(editor, "zelk_logo_png"));
     main_kit.add("patch_prev", two_image_button(editor, "prev_png"));
     main_kit.add("patch_next", two_image_button(editor, "next_png"));

@@ -20,8 +20,9 @@ class OGL_Layout;
 class PluginProcessor;
 
 /// The editor base of the library: the layout reader with the embedded layout text, the main kit "plugin_ui", the
-/// connectors, the shared look-and-feel, the interface typeface and the 50 ms tick. It creates no widget and sets no
-/// size; the product's editor does. Message thread only.
+/// connectors, the shared look-and-feel, the interface typeface, the size and scale, and the 50 ms tick. It creates no
+/// widget: the product's editor does, and then asks for the first size (`start_uikit_updater`); once a host attaches
+/// the editor, the size follows the monitor and the stored scale. Message thread only.
 class PluginUi : public juce::AudioProcessorEditor,
                  public EditorContext,
                  public Layoutable,
@@ -30,6 +31,9 @@ class PluginUi : public juce::AudioProcessorEditor,
 {
 public:
     static constexpr int tick_ms = 50;
+
+    /// The main kit's id of the master layout, which paints the background and over which the dialogs lie.
+    static constexpr const char* master_layout_id = "ogl_master";
 
     explicit PluginUi(PluginProcessor& processor);
     ~PluginUi() override;
@@ -44,9 +48,6 @@ public:
     [[nodiscard]] SettingsFile& get_settings() const;
     [[nodiscard]] std::shared_ptr<Model> get_model() const;
     [[nodiscard]] PluginProcessor& get_processor() const noexcept { return processor; }
-
-    /// The standard item height of the editor's popup menus.
-    [[nodiscard]] int get_menu_item_height() const { return getHeight() / 30; }
 
     void show_error_message(const juce::String& text);
     void show_info_message(const juce::String& text);
@@ -99,6 +100,8 @@ public:
     static constexpr int first_width = 1024, first_height = 800;
     static constexpr int max_unscaled_height = 800;
     static constexpr float min_scale = 0.25f;
+    /// The resize limits are this many monitors; four times it is the largest scale.
+    static constexpr int max_size_factor = 2;
 
     LayoutReader layout_reader;
     UiKit main_kit { "plugin_ui" };
@@ -109,8 +112,6 @@ public:
 
     bool store_size_enabled = false;
     juce::Component* last_focused = nullptr;
-    /// The resize limits are this many monitors; four times it is the largest scale.
-    static constexpr int max_size_factor = 2;
     int parent_changes = 0;
     const bool no_stored_height;
     bool first_sizing = true;

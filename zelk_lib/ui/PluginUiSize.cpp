@@ -28,6 +28,13 @@ juce::String describe(juce::Rectangle<int> area)
            + juce::String(area.getWidth()) + ", " + juce::String(area.getHeight()) + " )";
 }
 
+/// From `min_scale` to four times `max_size_factor`.
+float limit_scale(float scale)
+{
+    const auto max_scale = static_cast<float>(4 * PluginUi::max_size_factor);
+    return scale < PluginUi::min_scale ? PluginUi::min_scale : std::min(scale, max_scale);
+}
+
 /// Hosts that give the editor its real size only after it was first attached.
 bool is_deferring_host()
 {
@@ -81,8 +88,7 @@ float PluginUi::_read_scale() const
 {
     const auto scale = static_cast<float>(get_settings().getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE, 1.0));
     log("set_plugin_dim:" + pair("ui_scale_fact", juce::String(scale)) + " (from file)");
-    const auto max_scale = static_cast<float>(4 * max_size_factor);
-    const auto adjusted = scale < min_scale ? min_scale : std::min(scale, max_scale);
+    const auto adjusted = limit_scale(scale);
     log("set_plugin_dim:" + pair("ui_scale_fact", juce::String(adjusted)) + " (adjusted)");
     return adjusted;
 }
@@ -148,8 +154,7 @@ void PluginUi::resize_with_fact(float fact)
         + pair("max_area", describe(area)));
     unscaled_height = get_unscaled_height(area);
 
-    const auto max_scale = static_cast<float>(4 * max_size_factor);
-    const float scale = fact < min_scale ? min_scale : std::min(fact, max_scale);
+    const float scale = limit_scale(fact);
     log("set_plugin_dim - resize_with_fact/height before scaling: "
         + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
 
@@ -181,7 +186,7 @@ void PluginUi::resized()
 
     if (getWidth() > 0 && getHeight() > 0)
     {
-        if (auto* master = get_ogl_layout("ogl_master"))
+        if (auto* master = get_ogl_layout(master_layout_id))
         {
             master->setBounds(getLocalBounds());
             master->relayout();

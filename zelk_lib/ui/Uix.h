@@ -1,9 +1,5 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-#include <memory>
-
 namespace zelk
 {
 class UiKit;

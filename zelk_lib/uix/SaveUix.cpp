@@ -26,7 +26,6 @@ struct Scale
 };
 
 constexpr Scale scales[] = { { "SMALL", 0.7f }, { "NORMAL", 1.0f }, { "BIG", 1.3f } };
-
 } // namespace
 
 void SaveUix::on_ui_timer()
@@ -70,13 +69,8 @@ void SaveUix::init_respond_to_useractions()
 {
     connect_mouse_down("save_patch", [this] { save_preset(); });
     connect_mouse_down("patch_burger", [this] { show_main_menu(); });
-    connect_mouse_down("patch_prev", [this] { load_if_not_empty(get_prev_preset_file()); });
-    connect_mouse_down("patch_next",
-                       [this]
-                       {
-                           const ScopedLogTimer timer("UixBase::load_next_preset()");
-                           load_if_not_empty(get_next_preset_file());
-                       });
+    connect_mouse_down("patch_prev", [this] { load_prev_preset(); });
+    connect_mouse_down("patch_next", [this] { load_next_preset(); });
 
     auto* drop = get_as<FileDropLayout<V_Layout>>("main_rows");
     if (drop == nullptr)
@@ -170,7 +164,7 @@ void SaveUix::_add_interface_items(juce::PopupMenu& menu)
                      }));
 
     const bool open_gl_disabled = model->get_setting_bool(SettingsKeys::DISABLE_OPEN_GL, false);
-    auto* master = get_as<OGL_Layout>("ogl_master");
+    auto* master = get_as<OGL_Layout>(PluginUi::master_layout_id);
     const bool active = master != nullptr && master->is_active();
     menu.addItem(add_menu_marks("USE OPENGL", active == !open_gl_disabled), true, !open_gl_disabled,
                  action(
@@ -178,7 +172,7 @@ void SaveUix::_add_interface_items(juce::PopupMenu& menu)
                      {
                          put_setting(SettingsKeys::DISABLE_OPEN_GL, !open_gl_disabled);
                          save_settings_if_needed();
-                         if (auto* layout = get_as<OGL_Layout>("ogl_master"))
+                         if (auto* layout = get_as<OGL_Layout>(PluginUi::master_layout_id))
                              layout->set_open_gl(!model->get_setting_bool(SettingsKeys::DISABLE_OPEN_GL, false));
                      }));
 

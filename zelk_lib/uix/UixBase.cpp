@@ -70,9 +70,7 @@ juce::Component* UixBase::find_widget(const juce::String& id)
 
 void UixBase::report_assert(const char* file, int line, const juce::String& id)
 {
-    const auto path = juce::String(file).replaceCharacter('/', '\\');
-    const auto file_name = path.containsChar('\\') ? path.fromLastOccurrenceOf("\\", false, false) : path;
-    log_error_once("ASSERT FAILED at " + file_name + " :" + juce::String(line) + " " + id);
+    UixParamOps::report_assert(file, line, id);
 }
 
 void UixBase::set_label_text(const juce::String& id, const juce::String& text)

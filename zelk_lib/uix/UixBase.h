@@ -28,7 +28,7 @@ public:
 
     // Widgets --------------------------------------------------------------------------------------------------------
 
-    /// Reports a missing widget, with the line number of the lookup.
+    /// Null, with a line in the log, for a missing widget or one of another type.
     template <typename T>
     [[nodiscard]] T* get_as(const juce::String& id)
     {

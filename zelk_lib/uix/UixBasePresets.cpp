@@ -5,7 +5,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
-#include "zelk_lib/presets/PresetFiles.h"
+#include "zelk_lib/presets/PresetBrowser.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/TheState.h"
@@ -22,7 +22,6 @@ juce::File first_free_file(const juce::File& folder, const juce::String& name, c
         file = folder.getChildFile(name + " (" + juce::String(number) + ")" + extension);
     return file;
 }
-
 } // namespace
 
 void UixBase::save_preset()

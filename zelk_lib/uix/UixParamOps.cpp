@@ -5,7 +5,6 @@
 #include "zelk_lib/params/LfoFreq.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
 #include "zelk_lib/ui/layout/EditorContext.h"
 #include "zelk_lib/ui/layout/UiKit.h"
 #include "zelk_lib/ui/widgets/LabeledSlider.h"
@@ -16,10 +15,6 @@ namespace zelk
 {
 namespace
 {
-constexpr int menu_items_per_editor_height = 30;
-
-void ignore_name(const juce::String&) {}
-
 /// The number of values that a parameter can take; 0 for a continuous one.
 int num_steps(const PluginParam& param)
 {
@@ -34,6 +29,20 @@ int num_steps(const PluginParam& param)
 float step_value(const PluginParam& param, int index)
 {
     return param.desc.range.start + param.desc.range.interval * static_cast<float>(index);
+}
+
+/// A parameter counts as on in the upper half of its range.
+bool is_on(const PluginParam& param)
+{
+    return param.float_value->get_value01() > 0.5f;
+}
+
+/// Sets a plain value inside a gesture, as one undo step of that name.
+void set_as_undo_step(ZelkUndoManager& undo_manager, const juce::String& name, PluginParam& param, float value)
+{
+    undo_manager.begin_transaction(name);
+    param.set_value_with_gesture(value);
+    undo_manager.end_transaction();
 }
 } // namespace
 
@@ -81,13 +90,13 @@ std::shared_ptr<PluginParam> UixParamOps::_checked_param(const juce::String& id,
 bool UixParamOps::is_param_on(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param != nullptr && param->float_value->get_value01() > 0.5f;
+    return param != nullptr && is_on(*param);
 }
 
 bool UixParamOps::is_param_off(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param == nullptr || param->float_value->get_value01() <= 0.5f;
+    return param == nullptr || !is_on(*param);
 }
 
 void UixParamOps::_set_in_gesture(PluginParam& param, float value01)
@@ -147,7 +156,7 @@ void UixParamOps::connect_on_off(const juce::String& param_id, const juce::Strin
     const auto show = [this, param, widget_id](float)
     {
         if (auto* widget = get_uikit().get_layoutable(widget_id))
-            widget->set_blocked(param->float_value->get_value01() <= 0.5f);
+            widget->set_blocked(!is_on(*param));
     };
     param->float_value->_on_value01_changed.connect_async(this, show);
     show(0.0f);
@@ -194,13 +203,10 @@ juce::PopupMenu UixParamOps::make_slider_menu(const std::shared_ptr<PluginParam>
 {
     juce::PopupMenu menu;
     for (int i = 0; i < labels.size(); ++i)
-        menu.addItem(labels[i], weakly(this,
-                                       [this, param, value = i < values.size() ? values[i] : 0.0f]
-                                       {
-                                           _undo_manager.begin_transaction("Set value for param " + param->desc.id);
-                                           param->set_value_with_gesture(value);
-                                           _undo_manager.end_transaction();
-                                       }));
+        menu.addItem(
+            labels[i],
+            weakly(this, [this, param, value = i < values.size() ? values[i] : 0.0f]
+                   { set_as_undo_step(_undo_manager, "Set value for param " + param->desc.id, *param, value); }));
     return menu;
 }
 
@@ -217,13 +223,8 @@ void UixParamOps::show_rate_popup(const juce::String& param_id, const juce::Stri
     {
         const float value = step_value(*param, step);
         menu.addItem(param->float_value->value_to_text(value), true, tick_current && value == current,
-                     weakly(this,
-                            [this, param, value, transaction_name]
-                            {
-                                _undo_manager.begin_transaction(transaction_name);
-                                param->set_value_with_gesture(value);
-                                _undo_manager.end_transaction();
-                            }));
+                     weakly(this, [this, param, value, transaction_name]
+                            { set_as_undo_step(_undo_manager, transaction_name, *param, value); }));
     }
     show_menu_at(std::move(menu), get_uikit().get_component(widget_id), 1);
 }
@@ -291,127 +292,12 @@ void UixParamOps::connect_lfo_rate_show_always(const std::shared_ptr<const LfoFr
         rate->sync->float_value->_on_value01_changed.connect_async(this, [show](float) { show(); });
 }
 
-void UixParamOps::show_section_popup(const juce::String& section, juce::Component& target)
-{
-    show_section_popup(section, target, juce::StringArray(), {});
-}
-
-void UixParamOps::show_section_popup(const juce::String& section, juce::Component& target, juce::Component& to_repaint)
-{
-    show_section_popup(section, target, juce::StringArray(),
-                       [to_repaint = juce::Component::SafePointer(&to_repaint)]
-                       {
-                           if (to_repaint != nullptr)
-                               to_repaint->repaint();
-                       });
-}
-
-void UixParamOps::show_section_popup(const juce::String& section, juce::Component& target,
-                                     const juce::StringArray& ids_to_keep)
-{
-    show_section_popup(section, target, ids_to_keep, {});
-}
-
-void UixParamOps::show_section_popup(const juce::String& section, juce::Component& target,
-                                     const juce::StringArray& ids_to_keep, const std::function<void()>& after_reset)
-{
-    if (_sections == nullptr)
-        return;
-
-    const auto folder = _sections->get_section_folder(section);
-    const auto act = [this](std::function<void()> action) { return weakly(this, std::move(action)); };
-
-    juce::PopupMenu menu;
-    menu.addSectionHeader("SUBPRESETS FOR " + section);
-    menu.addItem("SAVE  ... ", act([this, section] { _sections->ask_name_and_save(section, ignore_name); }));
-
-    menu.addSectionHeader("USER:");
-    auto presets = folder.findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::noCycles);
-    presets.sort();
-    for (const auto& preset : presets)
-        menu.addItem(preset.getFileName(), act(
-                                               [this, folder, section, name = preset.getFileName()]
-                                               {
-                                                   _current_presets[section] = name;
-                                                   _sections->restore_section(folder, section, name, ignore_name);
-                                               }));
-
-    menu.addSeparator();
-    menu.addItem("RESET TO DEFAULTS", act(
-                                          [this, section, ids_to_keep, after_reset]
-                                          {
-                                              _sections->reset_section_params(section, ignore_name, ids_to_keep);
-                                              if (after_reset)
-                                                  after_reset();
-                                          }));
-    menu.addItem("REMOVE ALL MODULES",
-                 act([this, section] { _sections->reset_section_modules(section, ignore_name); }));
-    menu.addItem("REVEAL DIR", act([folder] { SectionHelper::reveal_folder(folder); }));
-    show_menu_at(std::move(menu), &target, 1);
-}
-
-void UixParamOps::_step_section_preset(const juce::String& section, int step)
-{
-    if (_sections == nullptr)
-        return;
-
-    const auto folder = _sections->get_section_folder(section);
-    auto presets = folder.findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::noCycles);
-    presets.sort();
-    if (presets.isEmpty())
-    {
-        log_static(
-            (step > 0 ? "Cant skip to next sub-preset for section " : "Cant skip to prev sub-preset for section ")
-            + section + " as nothing has been found.");
-        return;
-    }
-
-    int index = -1;
-    for (int i = 0; i < presets.size(); ++i)
-        if (presets[i].getFileName() == _current_presets[section])
-            index = i;
-
-    const int next = juce::negativeAwareModulo(index < 0 && step < 0 ? 0 : index + step, presets.size());
-    _current_presets[section] = presets[next].getFileName();
-    _sections->restore_section(folder, section, presets[next].getFileName(), ignore_name);
-}
-
-void UixParamOps::next_section_preset(const juce::String& section, const juce::StringArray& /*ids_to_keep*/)
-{
-    _step_section_preset(section, 1);
-}
-
-void UixParamOps::prev_section_preset(const juce::String& section, const juce::StringArray& /*ids_to_keep*/)
-{
-    _step_section_preset(section, -1);
-}
-
-void UixParamOps::random_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep)
-{
-    _undo_manager.begin_transaction("Randomize section parameters (" + section + ")");
-    for (const auto& id : _registry.get_param_ids_of_section(section))
-        if (!ids_to_keep.contains(id))
-            get_param(id)->randomize_param_values(1.0f);
-    _undo_manager.end_transaction();
-}
-
-void UixParamOps::reset_section(const juce::String& section)
-{
-    reset_section(section, {});
-}
-
-void UixParamOps::reset_section(const juce::String& section, const juce::StringArray& ids_to_keep)
-{
-    if (_sections != nullptr)
-        _sections->reset_section_params(section, ignore_name, ids_to_keep);
-}
-
 void UixParamOps::show_menu_at(juce::PopupMenu menu, juce::Component* target, int min_columns)
 {
     juce::PopupMenu::dismissAllActiveMenus();
 
     auto options = juce::PopupMenu::Options()
-                       .withStandardItemHeight(editor.get_editor_bounds().getHeight() / menu_items_per_editor_height)
+                       .withStandardItemHeight(editor.get_menu_item_height())
                        .withMinimumNumColumns(min_columns);
     if (target != nullptr)
         options = options.withTargetComponent(target).withDeletionCheck(*target);

@@ -11,7 +11,6 @@
 namespace zelk
 {
 class EditorContext;
-class LabeledSlider;
 class ParamRegistry;
 class PluginParam;
 class SectionHelper;
@@ -22,7 +21,8 @@ struct LfoFreq;
 
 /// What a connector does with parameters by id: on/off queries and switches, values set inside gestures and undo
 /// steps, widgets tied to parameters, menus of values, oscillator rates, and the actions of section presets.
-/// A connector derives from it and names the kit whose widgets it means. Message thread only.
+/// A connector holds one (`UixBase::params`), of a class that names the kit whose widgets it means. Message thread
+/// only.
 class UixParamOps : public Receiver
 {
 public:
@@ -58,7 +58,8 @@ public:
                                                      const juce::StringArray& labels, const juce::Array<float>& values,
                                                      int min_columns);
 
-    /// The menus of the two operations before and after this, whose items act while the connector lives.
+    /// The menus of `add_slider_context_menu_on_right_mouse_down` and `show_bpm_popup`, whose items act while the
+    /// connector lives.
     [[nodiscard]] juce::PopupMenu make_slider_menu(const std::shared_ptr<PluginParam>& param,
                                                    const juce::StringArray& labels, const juce::Array<float>& values);
     [[nodiscard]] juce::PopupMenu make_bpm_menu(const juce::String& sync_id, const juce::String& target_id,
@@ -96,13 +97,14 @@ public:
     /// Shows the menu without waiting for it; see `show_menu_at` of the connectors. Without a target, at the mouse.
     void show_menu_at(juce::PopupMenu menu, juce::Component* target, int min_columns);
 
+    /// Logs "ASSERT FAILED at" with the file name of the place, its line and the id, once for each text in the
+    /// process.
+    static void report_assert(const char* file, int line, const juce::String& id);
+
     /// The label that shows values while they change; none until the editor names one.
     TextLabel* value_display = nullptr;
 
 protected:
-    /// Logs "ASSERT FAILED at" with the place and the id, once for each text in the process.
-    static void report_assert(const char* file, int line, const juce::String& id);
-
     EditorContext& editor;
 
 private:

@@ -21,8 +21,6 @@ FileExistsDialog::FileExistsDialog(EditorContext& editor, LayoutReader& reader, 
     : V_Layout(editor),
       _main_kit(main_kit)
 {
-    hints.W = 1.0f;
-    hints.H = 1.0f;
     add_float_param("center_h", _center_h);
     add_float_param("center_w", _center_w);
 
@@ -49,7 +47,7 @@ FileExistsDialog::FileExistsDialog(PluginUi& editor) : FileExistsDialog(editor, 
 
 juce::Component* FileExistsDialog::_find_master() const
 {
-    return _main_kit.get_component("ogl_master");
+    return _main_kit.get_component(PluginUi::master_layout_id);
 }
 
 void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
@@ -76,13 +74,13 @@ void FileExistsDialog::show(const juce::File& file, OnChoice on_choice)
 
 void FileExistsDialog::close()
 {
-    if (auto* master = _main_kit.get("ogl_master"); master != nullptr && getParentComponent() == master)
+    if (auto* master = _main_kit.get(PluginUi::master_layout_id); master != nullptr && getParentComponent() == master)
         master->removeChildComponent(this);
 }
 
 bool FileExistsDialog::is_shown() const
 {
-    const auto* master = _main_kit.get("ogl_master");
+    const auto* master = _main_kit.get(PluginUi::master_layout_id);
     return master != nullptr && getParentComponent() == master;
 }
 

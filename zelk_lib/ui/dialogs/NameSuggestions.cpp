@@ -26,7 +26,7 @@ juce::PopupMenu get_new_name_popup(const std::function<void(const juce::String&)
     juce::PopupMenu menu;
     for (int i = 0; i < suggestion_count; ++i)
     {
-        const auto name = shorten_name(generate_name(trained_model(), 0.0f), max_suggested_name_length);
+        const auto name = get_new_name();
         menu.addItem(name, [on_name, name] { on_name(name); });
     }
     menu.addSeparator();

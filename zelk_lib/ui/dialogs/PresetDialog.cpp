@@ -1,7 +1,6 @@
 #include "zelk_lib/ui/dialogs/PresetDialog.h"
 
 #include "zelk_lib/core/BinaryImages.h"
-#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/PluginUi.h"
@@ -21,10 +20,8 @@ PresetDialog::PresetDialog(PluginUi& editor)
     : V_Layout(editor),
       uix(kit, editor),
       _editor(editor),
-      _master(editor.main_kit.get_component("ogl_master"))
+      _master(editor.main_kit.get_component(PluginUi::master_layout_id))
 {
-    hints.W = 1.0f;
-    hints.H = 1.0f;
     add_float_param("top", _top);
     add_float_param("bottom", _bottom);
 

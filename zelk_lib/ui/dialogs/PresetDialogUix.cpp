@@ -210,12 +210,7 @@ void PresetDialogUix::toggle_favourite(const PresetInfo& info)
 
 void PresetDialogUix::close_dialog()
 {
-    auto* dialog = dynamic_cast<PresetDialog*>(_kit.get("PresetDialog"));
-    if (dialog == nullptr)
-    {
-        log_static_error("uikit PresetDialog failed");
-        return;
-    }
-    dialog->close();
+    if (auto* dialog = _kit.get_as<PresetDialog>(_kit.id))
+        dialog->close();
 }
 } // namespace zelk

@@ -6,7 +6,6 @@
 namespace zelk
 {
 class PresetBrowser;
-class PresetTableWidget;
 class TagListWidget;
 
 /// The connector of the preset dialog: clicks in the filter lists, the search word, the favourites switch and

@@ -11,6 +11,7 @@
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/PluginUi.h"
 #include "zelk_lib/ui/dialogs/KeepShown.h"
+#include "zelk_lib/ui/dialogs/NamePrompt.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
 #include "zelk_lib/ui/widgets/ImageActionButton.h"
 #include "zelk_lib/ui/widgets/TagListWidget.h"
@@ -21,9 +22,8 @@ namespace zelk
 {
 namespace
 {
-constexpr auto name_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _0123456789.+-";
 constexpr auto folder_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _0123456789+-";
-constexpr int max_name_length = 36, max_folder_length = 30;
+constexpr int max_folder_length = 30;
 constexpr auto outside_user_presets = "<>";
 
 Layoutable* layoutable_in(const UiKit& kit, const juce::String& id)
@@ -88,8 +88,9 @@ void SavePresetDialog::init_uix()
     if (auto* preset = _label("preset"))
     {
         preset->set_text(_patch_name());
-        preset->allowed_characters = name_characters;
-        preset->max_len = max_name_length;
+        // A name typed here follows the rule of the name prompts.
+        preset->allowed_characters = NamePrompt::allowed_characters;
+        preset->max_len = NamePrompt::max_length;
         preset->_on_editor_text_changed.connect(this, [this](const juce::String& typed)
                                                 { _update_save_button(typed.trim(), get_directory()); });
         preset->_on_text_edited.connect(this, [this](const juce::String& edited) { set_name(edited); });
@@ -138,7 +139,7 @@ void SavePresetDialog::init(const juce::File& file, std::function<void(const juc
 
 void SavePresetDialog::show()
 {
-    auto* master = _editor.main_kit.get_component("ogl_master");
+    auto* master = _editor.main_kit.get_component(PluginUi::master_layout_id);
     if (master == nullptr)
         return;
     setVisible(true);
@@ -149,14 +150,14 @@ void SavePresetDialog::show()
 
 void SavePresetDialog::close()
 {
-    auto* master = _editor.main_kit.get("ogl_master");
+    auto* master = _editor.main_kit.get(PluginUi::master_layout_id);
     if (master != nullptr && getParentComponent() == master)
         master->removeChildComponent(this);
 }
 
 bool SavePresetDialog::is_shown() const
 {
-    const auto* master = _editor.main_kit.get("ogl_master");
+    const auto* master = _editor.main_kit.get(PluginUi::master_layout_id);
     return master != nullptr && getParentComponent() == master;
 }
 

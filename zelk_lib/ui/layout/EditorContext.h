@@ -17,10 +17,15 @@ class ZelkUndoManager;
 class EditorContext
 {
 public:
+    static constexpr int menu_items_per_height = 30;
+
     virtual ~EditorContext() = default;
 
     /// The editor's area in pixels; fixed sizes and separator gaps are fractions of it.
     [[nodiscard]] virtual juce::Rectangle<int> get_editor_bounds() const = 0;
+
+    /// The standard item height of the editor's popup menus.
+    [[nodiscard]] int get_menu_item_height() const { return get_editor_bounds().getHeight() / menu_items_per_height; }
 
     [[nodiscard]] virtual ZelkUndoManager& get_undo_manager() = 0;
 

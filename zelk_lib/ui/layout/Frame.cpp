@@ -55,7 +55,7 @@ void draw_block(juce::Graphics& g, const Frame& frame, Area area, bool blocked)
     g.setColour(frame.frame_back_clr.get());
     g.fillRoundedRectangle(area, corner);
 
-    if (frame.with_header > 0.5f)
+    if (is_flag_set(frame.with_header))
     {
         const auto band = area.withTrimmedTop((1.0f - frame.header_h) * area.getHeight());
 
