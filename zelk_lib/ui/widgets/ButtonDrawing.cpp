@@ -15,6 +15,13 @@ juce::Colour brightened(juce::Colour colour)
     return colour.brighter(brightening);
 }
 
+std::unique_ptr<juce::Drawable> recoloured(const juce::Drawable& symbol, juce::Colour colour)
+{
+    auto copy = symbol.createCopy();
+    copy->replaceColour(juce::Colours::white, colour);
+    return copy;
+}
+
 void draw_button_border(juce::Graphics& g, juce::Rectangle<int> bounds, float strength)
 {
     const auto smaller_side = static_cast<float>(std::min(bounds.getWidth(), bounds.getHeight()));

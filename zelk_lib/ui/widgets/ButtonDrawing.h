@@ -1,11 +1,16 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
 
 namespace zelk
 {
 /// The colour that a button shows under the mouse.
 [[nodiscard]] juce::Colour brightened(juce::Colour colour);
+
+/// A copy of a vector symbol in which pure white has become `colour`.
+[[nodiscard]] std::unique_ptr<juce::Drawable> recoloured(const juce::Drawable& symbol, juce::Colour colour);
 
 /// Outlines `bounds` in the current colour. `strength` is the line's share of the smaller side; it is at least 1 px.
 void draw_button_border(juce::Graphics& g, juce::Rectangle<int> bounds, float strength);

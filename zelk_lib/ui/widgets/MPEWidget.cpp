@@ -5,8 +5,8 @@ namespace zelk
 namespace
 {
 constexpr int c3_note = 60;
-constexpr int notes_per_octave = 12;
-constexpr int no_note = -1;
+constexpr int notes_per_octave = PianoKeys::notes_per_octave;
+constexpr int no_note = PianoKeys::no_note;
 constexpr float max_velocity = 127.0f;
 constexpr float line_overhang = 0.1f; ///< How far the lines reach past the keys, as a share of the height.
 } // namespace

@@ -26,7 +26,7 @@ public:
     /// A key, and how hard a press at that spot strikes it: from 0 to 127, more towards the key's lower end.
     struct Strike
     {
-        int note = -1;
+        int note = PianoKeys::no_note;
         float velocity = 0.0f;
     };
 
@@ -104,7 +104,7 @@ private:
 
     juce::MPEInstrument& _instrument;
     std::vector<std::unique_ptr<NoteMarker>> _markers;
-    std::atomic<int> _mouse_note = -1;
+    std::atomic<int> _mouse_note = PianoKeys::no_note;
 
     juce::SpinLock _writer_lock; ///< The queue takes one writer at a time; the reader needs no lock.
     juce::AbstractFifo _queue { max_waiting_events + 1 };

@@ -6,14 +6,13 @@ namespace
 {
 constexpr int white_keys_shown = 71;
 constexpr int white_keys_per_octave = 7;
-constexpr int notes_per_octave = 12;
 
 /// Relative to a white key.
 constexpr float black_width = 0.6f;
 constexpr float black_length = 0.6f;
 
 /// The left edge of each semitone's key within its octave, in white keys.
-constexpr float left_edges[notes_per_octave] = {
+constexpr float left_edges[PianoKeys::notes_per_octave] = {
     0.0f, 1.0f - 0.6f * black_width, // C, C sharp
     1.0f, 2.0f - 0.4f * black_width, // D, D sharp
     2.0f,                            // E
@@ -89,6 +88,6 @@ int PianoKeys::find_note(juce::Point<float> position) const
         if (get_bounds(note).contains(position) && get_outline(note).contains(position))
             return note;
 
-    return -1;
+    return no_note;
 }
 } // namespace zelk

@@ -8,6 +8,8 @@ namespace zelk
 struct PianoKeys
 {
     static constexpr int num_notes = 128;
+    static constexpr int notes_per_octave = 12;
+    static constexpr int no_note = -1; ///< What `find_note` gives where there is no key.
 
     [[nodiscard]] static bool is_black(int note) noexcept;
 
@@ -20,7 +22,6 @@ struct PianoKeys
     /// The centre of the key that a bent note has reached, or a point between two centres. Stops at the outer keys.
     [[nodiscard]] float get_x(double bent_note) const;
 
-    /// -1 where there is no key.
     [[nodiscard]] int find_note(juce::Point<float> position) const;
 
     juce::Rectangle<float> area;

@@ -3,6 +3,7 @@
 #include "zelk_lib/core/BinaryImages.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/platform/Paths.h"
+#include "zelk_lib/ui/widgets/ButtonDrawing.h"
 #include "zelk_lib/ui/widgets/PresetTableWidget.h"
 #include "zelk_lib/ui/widgets/WidgetText.h"
 
@@ -12,8 +13,6 @@ namespace
 {
 constexpr float star_of_height = 0.8f;
 constexpr float star_zone_beyond = 0.2f; ///< of the star's size: the zone reaches that far past the star
-constexpr float name_margin_of_width = 0.03f;
-constexpr int min_name_margin_px = 2;
 
 // The second click of a double click follows the loading that the first one started.
 constexpr juce::int64 after_load_ms = 200;
@@ -22,12 +21,8 @@ constexpr float max_distance_px = 5.0f;
 
 std::unique_ptr<juce::Drawable> star(const char* resource_name, const NamedColour& colour)
 {
-    auto drawable = get_binary_svg(resource_name);
-    if (drawable == nullptr)
-        return nullptr;
-    auto copy = drawable->createCopy();
-    copy->replaceColour(juce::Colours::white, colour.get());
-    return copy;
+    const auto drawable = get_binary_svg(resource_name);
+    return drawable != nullptr ? recoloured(*drawable, colour.get()) : nullptr;
 }
 } // namespace
 
@@ -67,8 +62,7 @@ juce::Rectangle<int> PresetTableItem::get_name_bounds() const
     const auto w = getWidth();
     const auto fw = static_cast<int>(_table.fav_w * static_cast<float>(w));
     const auto nw = std::max(w - fw, 0);
-    const auto margin = std::max(static_cast<int>(static_cast<float>(nw) * name_margin_of_width), min_name_margin_px);
-    return { margin + fw, 0, nw, getHeight() };
+    return { row_text_margin_px(nw) + fw, 0, nw, getHeight() };
 }
 
 void PresetTableItem::paint(juce::Graphics& g)

@@ -4,16 +4,6 @@
 
 namespace zelk
 {
-namespace
-{
-std::unique_ptr<juce::Drawable> recoloured(const juce::Drawable& symbol, juce::Colour colour)
-{
-    auto copy = symbol.createCopy();
-    copy->replaceColour(juce::Colours::white, colour);
-    return copy;
-}
-} // namespace
-
 SvgActionButton::SvgActionButton(EditorContext& editor, Symbol symbol)
     : SvgActionButton(editor, std::move(symbol), nullptr)
 {

@@ -4,12 +4,6 @@
 
 namespace zelk
 {
-namespace
-{
-constexpr float margin_of_width = 0.03f;
-constexpr int min_margin_px = 2;
-} // namespace
-
 TagListItem::TagListItem(EditorContext& editor, int row_index, TagListWidget& owner)
     : Layoutable(editor, *this),
       row(row_index),
@@ -25,11 +19,11 @@ void TagListItem::paint(juce::Graphics& g)
     const auto& colour = inside && _owner.is_selected(row) ? _owner.sel_clr
                          : isMouseOver()                   ? _owner.hoover_clr
                                                            : _owner.normal_clr;
-    const auto margin = std::max(min_margin_px, static_cast<int>(static_cast<float>(getWidth()) * margin_of_width));
 
     g.setColour(colour.get());
     g.setFont(widget_font(getHeight(), _owner.text_h));
-    g.drawText(_owner.get_item(row), margin, 0, getWidth(), getHeight(), juce::Justification::topLeft, true);
+    g.drawText(_owner.get_item(row), row_text_margin_px(getWidth()), 0, getWidth(), getHeight(),
+               juce::Justification::topLeft, true);
 }
 
 // The list box's row turns presses into clicks; this component only lies on top of it.
