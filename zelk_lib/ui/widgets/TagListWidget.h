@@ -1,34 +1,12 @@
 #pragma once
 
 #include "zelk_lib/ui/widgets/SemiSimpleListBox.h"
+#include "zelk_lib/ui/widgets/TagListItem.h"
 
 #include <vector>
 
 namespace zelk
 {
-class TagListWidget;
-
-/// One row of a tag list. It hands its mouse presses to the list's row, so that the list box reports the click.
-class TagListItem : public juce::Component, public Layoutable
-{
-public:
-    using Owner = TagListWidget;
-
-    TagListItem(EditorContext& editor, int row, TagListWidget& owner);
-
-    void set_row(int new_row) { row = new_row; }
-
-    void paint(juce::Graphics& g) override;
-    void mouseDown(const juce::MouseEvent& event) override;
-    void mouseDrag(const juce::MouseEvent& event) override;
-    void mouseUp(const juce::MouseEvent& event) override;
-
-    int row;
-
-private:
-    TagListWidget& _owner;
-};
-
 /// The values of one preset filter, each with a selected flag. Any click on a row, left or right, flips its flag and
 /// says so; the owner reads the buttons and keys held, decides, and usually fills the list anew. The flags are only a
 /// copy of the owner's selection. Message thread only.
