@@ -2,6 +2,7 @@
 
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/ui/layout/UiKit.h"
+#include "zelk_lib/ui/styles/slider/FlatBarSliderStyle.h"
 
 namespace zelk
 {
@@ -136,7 +137,7 @@ void LabeledSlider::_align_label()
 
     label.hints.S = is_upright ? 0.0f : slider.hints.S;
 
-    if (_style_id == "bar")
+    if (_style_id == FlatBarSliderStyle::id)
         label.h_just = is_upright ? 0.0f : -1.0f;
 }
 
