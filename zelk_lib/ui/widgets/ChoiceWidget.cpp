@@ -6,8 +6,6 @@ namespace zelk
 {
 namespace
 {
-constexpr int menu_items_per_editor_height = 30;
-
 class ChoiceAccessibilityHandler : public juce::AccessibilityHandler
 {
 public:
@@ -131,11 +129,9 @@ juce::PopupMenu ChoiceWidget::make_menu()
 
 void ChoiceWidget::_show_menu()
 {
-    const auto item_height = ui.get_editor_bounds().getHeight() / menu_items_per_editor_height;
-
     make_menu().showMenuAsync(
         juce::PopupMenu::Options().withTargetComponent(this).withDeletionCheck(*this).withStandardItemHeight(
-            item_height));
+            ui.get_menu_item_height()));
 }
 
 void ChoiceWidget::set_style(const juce::String& id)
