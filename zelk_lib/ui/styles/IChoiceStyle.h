@@ -25,7 +25,7 @@ struct ChoiceFace
     float text_w = 1.0f;
     float dot_area_h = 0.2f;
     float dot_size = 0.5f;
-    float zero_is_off = 0.0f;
+    float zero_is_off = 0.0f; ///< a layout may set it; it does not show
     float as_switch = 0.0f;
 
     // Brought up to date by the widget before it paints.

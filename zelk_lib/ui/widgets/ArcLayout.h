@@ -6,7 +6,7 @@
 
 namespace zelk
 {
-/// Places its children along an arc, each as wide as its weight "W" says. Layout code "ArcLayout".
+/// Places its children along an arc, each as wide as its weight "W" says. Layout type "ArcLayout".
 class ArcLayout : public juce::Component, public Layoutable
 {
 public:

@@ -7,7 +7,7 @@
 namespace zelk
 {
 /// A diagonal cross that clears or removes something; its owner listens to its mouse-down and shows whether there is
-/// anything to clear by renaming "cross_clr". A dialog that places one names the type "Cross" to its layout reader.
+/// anything to clear by renaming "cross_clr". Layout type "Cross".
 class CrossWidget : public juce::Component, public Layoutable
 {
 public:

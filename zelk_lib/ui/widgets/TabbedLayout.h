@@ -7,7 +7,7 @@
 
 namespace zelk
 {
-/// Pages of which one fills the layout. There are no visible tabs: code switches them. Layout code "TL".
+/// Pages of which one fills the layout. There are no visible tabs: code switches them. Layout type "TL".
 class TabbedLayout : public juce::TabbedComponent, public Layoutable
 {
 public:
