@@ -15,7 +15,7 @@ struct SliderFace
         bool bipolar = false;
         bool has_mod_sources = false;
         float plain_value = 0.0f;
-        juce::StringArray choice_names;
+        juce::StringArray choice_names {};
     };
 
     /// Whether 0.5 is the rest position: as the parameter says, or without one as `pan_like` does.
