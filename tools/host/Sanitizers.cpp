@@ -12,9 +12,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 #if defined(__SANITIZE_THREAD__)
 /// The framework writes the message thread's id under a mutex when a host's editor takes the plug-in's message
 /// thread over, and reads it without the mutex in `MessageManager::currentThreadHasLockedMessageManager`, which any
-/// thread may ask.
+/// thread may ask. Both sides are named: when the read lies too far back, the report has the writing side only.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions()
 {
-    return "race:juce::MessageManager::currentThreadHasLockedMessageManager";
+    return "race:juce::MessageManager::currentThreadHasLockedMessageManager\n"
+           "race:juce::MessageManager::setCurrentThreadAsMessageThread";
 }
 #endif
