@@ -1,6 +1,6 @@
 #include "tests/support/Sandbox.h"
 
-#include "tests/support/Display.h"
+#include "tools/host/XDisplay.h"
 #include "zelk_lib/core/TheLog.h"
 #include "zelk_lib/platform/DataFolders.h"
 #include "zelk_lib/platform/Shell.h"
@@ -69,7 +69,7 @@ void reset_sandbox()
 
 Environment::Environment()
 {
-    prepare_display();
+    vusk_host::prepare_x_display();
     juce::initialiseJuce_GUI();
 
     platform::replace_shell_actions({

@@ -1,13 +1,5 @@
-// What the sanitizers are told to pass over in vusk-host, each a fault of the framework or the driver, not of Vusk.
-
-#if defined(__SANITIZE_ADDRESS__)
-/// The framework never frees the visual of an OpenGL window, and the software driver not always its back buffer and
-/// its option names.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
-{
-    return "leak:XGetVisualInfo\nleak:swrast_dri.so";
-}
-#endif
+// What ThreadSanitizer is told to pass over in vusk-host: a fault of the framework, not of Vusk. LeakSanitizer's list
+// lies in XDisplay.cpp, which the tests share.
 
 #if defined(__SANITIZE_THREAD__)
 /// The framework writes the message thread's id under a mutex when a host's editor takes the plug-in's message

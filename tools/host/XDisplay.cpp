@@ -8,6 +8,16 @@
 #include <dlfcn.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The framework never frees the visual of an OpenGL window, and the software driver not always its back buffer and
+/// its option names.
+extern "C" [[gnu::visibility("default")]] const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:XGetVisualInfo\nleak:swrast_dri.so";
+}
+#endif
+
 namespace vusk_host
 {
 namespace
@@ -18,7 +28,7 @@ void suit_gl_driver_to_sanitizers([[maybe_unused]] void* display)
     // The software driver's workers synchronise in ways that cannot be seen from outside.
     setenv("LP_NUM_THREADS", "0", 1);
 #elif defined(__SANITIZE_ADDRESS__) && __has_include(<dlfcn.h>)
-    // An unloaded driver cannot be named in a suppression, and the plug-in's editors load it and let it go again.
+    // An unloaded driver cannot be named in a suppression, and the editors load it and let it go again.
     // Asking it anything loads it, and a library that is never unloaded keeps it until the leak check has run.
     if (auto* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NODELETE))
         if (const auto ask = reinterpret_cast<const char* (*)(void*, int)>(dlsym(gl, "glXQueryExtensionsString")))
@@ -43,9 +53,9 @@ void prepare_x_display()
     if (display == nullptr || intern_atom == nullptr)
         return;
 
-    for (const char* atom :
-         { "WM_CHANGE_STATE", "WM_DELETE_WINDOW", "WM_PROTOCOLS", "WM_STATE", "WM_TAKE_FOCUS", "_NET_WM_PING",
-           "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL" })
+    for (const char* atom : { "WM_CHANGE_STATE", "WM_DELETE_WINDOW", "WM_PROTOCOLS", "WM_STATE", "WM_TAKE_FOCUS",
+                              "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE",
+                              "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_NORMAL" })
         intern_atom(display, atom, 0);
     suit_gl_driver_to_sanitizers(display);
 }
