@@ -3,11 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+
 namespace
 {
+/// "crashed in <suite>.<test>", kept ready for the moment when nothing may be allocated any more.
+char crash_line[512] = "crashed before the first test\n";
+
+/// A crash ends the process before the output that it has buffered is written, and the brief form of the output
+/// names no test that has not failed: so this names the test, then lets the crash take its course.
+void name_the_crashed_test(int signal)
+{
+    std::fputs(crash_line, stderr);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 class TestIsolation : public testing::EmptyTestEventListener
 {
-    void OnTestStart(const testing::TestInfo&) override { zelk::test::reset_sandbox(); }
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        std::snprintf(crash_line, sizeof crash_line, "crashed in %s.%s\n", test.test_suite_name(), test.name());
+        zelk::test::reset_sandbox();
+    }
 
     /// What a test has left in the message queue runs, or fails, under that test's name.
     void OnTestEnd(const testing::TestInfo&) override { zelk::test::pump_messages(); }
@@ -16,6 +35,11 @@ class TestIsolation : public testing::EmptyTestEventListener
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    for (const int signal : { SIGSEGV, SIGABRT, SIGFPE, SIGILL })
+        if (const auto sanitizer = std::signal(signal, name_the_crashed_test); sanitizer != SIG_DFL)
+            std::signal(signal, sanitizer); // whose report names the test and says more
+
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TestIsolation>().release());
 

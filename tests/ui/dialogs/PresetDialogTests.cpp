@@ -284,7 +284,9 @@ TEST(PresetDialog, PlainClicksSoloShiftAndRightClicksAddAndResetClearsEverything
     search.showEditor();
     for (const auto* key : { "p", "a", "d" })
     {
-        search.getCurrentTextEditor()->insertTextAtCaret(key);
+        auto* editor = search.getCurrentTextEditor();
+        ASSERT_NE(editor, nullptr) << "the search field lost its editor before " << key;
+        editor->insertTextAtCaret(key);
         pump_messages();
     }
     EXPECT_EQ(updates, 3);
