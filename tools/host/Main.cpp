@@ -4,6 +4,7 @@
 #include "tools/host/Edit.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
+#include "tools/host/XDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -133,6 +134,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         args.add(juce::String::fromUTF8(argv[i]));
 
+    initialise_xlib();
     const juce::ScopedJuceInitialiser_GUI framework;
     try
     {

@@ -2,7 +2,12 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<dlfcn.h>)
 #include <dlfcn.h>
@@ -22,6 +27,31 @@ namespace vusk_host
 {
 namespace
 {
+juce::DynamicLibrary& xlib()
+{
+    static juce::DynamicLibrary library;
+    [[maybe_unused]] static const bool opened = library.open("libX11.so.6");
+    return library;
+}
+
+#if __has_include(<X11/Xlib.h>)
+using GetErrorText = int (*)(Display*, int, char*, int);
+GetErrorText get_error_text = nullptr;
+
+/// A window of another client may go while the framework still asks about it, as when a focus change races with
+/// the end of the window that had the focus. A host notes such an error and goes on, where Xlib's own handler would
+/// end the process.
+int note_and_go_on(Display* display, XErrorEvent* error)
+{
+    char text[256] = {};
+    if (get_error_text != nullptr)
+        get_error_text(display, error->error_code, text, static_cast<int>(sizeof text));
+    std::fprintf(stderr, "vusk-host: passed over an X error: %s (request code %d.%d)\n", text, error->request_code,
+                 error->minor_code);
+    return 0;
+}
+#endif
+
 void suit_gl_driver_to_sanitizers([[maybe_unused]] void* display)
 {
 #if defined(__SANITIZE_THREAD__)
@@ -37,15 +67,31 @@ void suit_gl_driver_to_sanitizers([[maybe_unused]] void* display)
 }
 } // namespace
 
+void initialise_xlib()
+{
+#if __has_include(<X11/Xlib.h>)
+    [[maybe_unused]] static const bool initialised = []
+    {
+        const auto init_threads = reinterpret_cast<int (*)()>(xlib().getFunction("XInitThreads"));
+        const auto set_error_handler =
+            reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(xlib().getFunction("XSetErrorHandler"));
+        if (init_threads == nullptr || set_error_handler == nullptr)
+            return false;
+
+        get_error_text = reinterpret_cast<GetErrorText>(xlib().getFunction("XGetErrorText"));
+        init_threads();
+        set_error_handler(note_and_go_on);
+        return true;
+    }();
+#endif
+}
+
 void prepare_x_display()
 {
-    static juce::DynamicLibrary xlib;
-    if (!xlib.open("libX11.so.6"))
-        return;
-
-    const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib.getFunction("XOpenDisplay"));
+    initialise_xlib();
+    const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib().getFunction("XOpenDisplay"));
     const auto intern_atom =
-        reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib.getFunction("XInternAtom"));
+        reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib().getFunction("XInternAtom"));
     // The framework takes the first display when none is named, and so does this.
     const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
     static void* const display =
