@@ -11,6 +11,8 @@
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 
+#include <limits>
+
 namespace zelk
 {
 TheModel::TheModel(PluginProcessor& processor, std::uint32_t seed)
@@ -44,6 +46,13 @@ void TheModel::prepare(double sample_rate)
     _wet_ramp.reset(sample_rate);
     _peak_meter_left->prepare(sample_rate);
     _peak_meter_right->prepare(sample_rate);
+}
+
+double TheModel::get_tail_seconds() const noexcept
+{
+    constexpr double longest_finite_seconds = 120.0;
+    const double seconds = _fx->tail_seconds(_wet->get_modulated_value());
+    return seconds > longest_finite_seconds ? std::numeric_limits<double>::infinity() : seconds;
 }
 
 void TheModel::process(StereoBlock& block, int count) noexcept

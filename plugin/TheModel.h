@@ -24,6 +24,8 @@ public:
     void prepare(double sample_rate) override;
     void process(StereoBlock& block, int count) noexcept override;
     [[nodiscard]] int get_latency_samples() const noexcept override { return 0; }
+    /// Infinite where the sound outlasts two minutes.
+    [[nodiscard]] double get_tail_seconds() const noexcept override;
 
     /// Cuts the tail. The next chunk takes every dial at once. Keeps the meters as they are.
     void reset() noexcept override;

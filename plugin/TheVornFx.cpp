@@ -19,6 +19,13 @@ constexpr float grain_buffer_seconds = 10.0f;
 constexpr float reverb_density = 0.8f;
 constexpr double reverb_line_ms = 34.0;
 
+/// What the tail is measured down to, and, above full scale, the most that the reverb's late sound reaches when a
+/// full-scale input has filled it, counted in its own output (before the stage's amount and the gain of 2).
+constexpr double silence_db = -96.0;
+constexpr double reverb_fullest_db = 0.0;
+/// The taps and the input diffuser, through which the last of the input reaches the lines.
+constexpr double reverb_entry_seconds = 0.5;
+
 constexpr float highest_cutoff_per_rate = 0.4999f;
 constexpr float ringing_cutoff_per_rate = 0.48f; // beyond the colour dial's reach from 44.1 kHz up
 constexpr float output_gain = 2.0f;
@@ -49,6 +56,32 @@ GrainFx::Params grain_params(const Voicing& voicing, const Dials& dials, float s
              .detune_spread_semitones = (shine + dials.glitt) * 0.05f,
              .pan_spread = 1.0f,
              .start_offset_seconds = 0.0f };
+}
+
+float stage_a_amount(const Dials& dials)
+{
+    return std::min(1.5f * dials.glitt, 0.8f);
+}
+
+float stage_b_amount(const Dials& dials)
+{
+    return 0.8f * dials.glitt;
+}
+
+/// The first half of the shine dial belongs to stage A, the second to stage B.
+GrainFx::Params stage_a_params(const Dials& dials)
+{
+    return grain_params(voicing_a, dials, std::min(2.0f * dials.shine, 1.0f));
+}
+
+GrainFx::Params stage_b_params(const Dials& dials)
+{
+    return grain_params(voicing_b, dials, std::max(2.0f * dials.shine - 1.0f, 0.0f));
+}
+
+CloudsReverb::Inputs reverb_inputs(const Dials& dials)
+{
+    return { .early_level = 0.0f, .line_count = 1.0f, .density = reverb_density, .decay = 0.3f + 0.7f * dials.size };
 }
 
 std::function<Dials()> dials_of(const ParamRegistry& registry)
@@ -145,22 +178,42 @@ void TheVornFx::_run_stages(StereoBlock& block, int count) noexcept
 {
     const Dials dials = _read_dials();
 
-    // The first half of the shine dial belongs to stage A, the second to stage B.
-    _stage_a.set_params(grain_params(voicing_a, dials, std::min(2.0f * dials.shine, 1.0f)));
-    _mix_in(_stage_a, _stage_a_amount, std::min(1.5f * dials.glitt, 0.8f), block, count);
+    _stage_a.set_params(stage_a_params(dials));
+    _mix_in(_stage_a, _stage_a_amount, stage_a_amount(dials), block, count);
 
-    _stage_b.set_params(grain_params(voicing_b, dials, std::max(2.0f * dials.shine - 1.0f, 0.0f)));
-    _mix_in(_stage_b, _stage_b_amount, 0.8f * dials.glitt, block, count);
+    _stage_b.set_params(stage_b_params(dials));
+    _mix_in(_stage_b, _stage_b_amount, stage_b_amount(dials), block, count);
 
-    _reverb.inputs = {
-        .early_level = 0.0f, .line_count = 1.0f, .density = reverb_density, .decay = 0.3f + 0.7f * dials.size
-    };
+    _reverb.inputs = reverb_inputs(dials);
     _mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
 
     _colour(dials.color_hz, block, count);
 
     juce::FloatVectorOperations::multiply(block.left(), output_gain, count);
     juce::FloatVectorOperations::multiply(block.right(), output_gain, count);
+}
+
+double TheVornFx::tail_seconds(float gain) const noexcept
+{
+    const double rate = _sample_rate.load(std::memory_order_relaxed);
+    if (rate <= 0.0 || gain <= 0.0f)
+        return 0.0;
+
+    // Each grain stage plays what it recorded until its recording has let go of it; the second records the first.
+    const Dials dials = _read_dials();
+    double grains_seconds = 0.0;
+    if (stage_a_amount(dials) > 0.0f)
+        grains_seconds += _stage_a.tail_seconds(stage_a_params(dials), rate);
+    if (stage_b_amount(dials) > 0.0f)
+        grains_seconds += _stage_b.tail_seconds(stage_b_params(dials), rate);
+    if (dials.clouds <= 0.0f)
+        return grains_seconds;
+
+    // The reverb hears the grains to their end, and then falls from its fullest to silence.
+    const double level_db =
+        reverb_fullest_db + juce::Decibels::gainToDecibels(dials.clouds * gain * output_gain, -1000.0f);
+    const double fall_db = std::max(level_db - silence_db, 0.0);
+    return grains_seconds + reverb_entry_seconds + _reverb.seconds_to_fall(fall_db, reverb_inputs(dials).decay);
 }
 
 /// A stage runs even at an amount of 0, so that it has the recent past to play when it is turned up.

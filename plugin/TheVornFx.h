@@ -7,6 +7,7 @@
 #include "zelk_lib/dsp/StereoBlock.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 
 namespace zelk
@@ -36,6 +37,11 @@ public:
     /// instead and leaves that sample as it is, for the caller to meter and remove.
     void process(StereoBlock& block, int count) noexcept;
 
+    /// How long the output goes on, at most, once the input stops: until what a full-scale input left behind has
+    /// fallen below -96 dBFS, with the output scaled by `gain`. For the dials as they are; 0 before `prepare`.
+    /// Any thread; it neither allocates nor locks.
+    [[nodiscard]] double tail_seconds(float gain) const noexcept;
+
 private:
     [[nodiscard]] std::array<IFx*, 3> _stages() noexcept { return { &_stage_a, &_stage_b, &_reverb }; }
     [[nodiscard]] std::array<LinearRamp*, 4> _ramps() noexcept
@@ -47,7 +53,7 @@ private:
     void _colour(float target_hz, StereoBlock& block, int count) noexcept;
 
     std::function<Dials()> _read_dials;
-    double _sample_rate = -1.0;
+    std::atomic<double> _sample_rate = -1.0;
 
     GrainFx _stage_a;
     GrainFx _stage_b;

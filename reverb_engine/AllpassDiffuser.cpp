@@ -71,6 +71,14 @@ void AllpassDiffuser::set_mod_rate(double hz) noexcept
         _stages[stage].set_rate(mod_spread(_randoms[rate_randoms + stage]) * hz / _sample_rate);
 }
 
+double AllpassDiffuser::get_delay() const noexcept
+{
+    double samples = 0.0;
+    for (int stage = 0; stage < _stage_count; ++stage)
+        samples += _stages[stage].get_delay();
+    return samples;
+}
+
 std::size_t AllpassDiffuser::heap_bytes() const noexcept
 {
     std::size_t bytes = CloudsFX::heap_bytes(_stages) + CloudsFX::heap_bytes(_randoms);

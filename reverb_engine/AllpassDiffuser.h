@@ -29,6 +29,9 @@ public:
 
     void clear() noexcept;
 
+    /// The delays of the stages in use, added up: how long, on average over all frequencies, a sound takes through.
+    [[nodiscard]] double get_delay() const noexcept;
+
     [[nodiscard]] std::size_t heap_bytes() const noexcept;
 
     void process(double* samples, int count) noexcept

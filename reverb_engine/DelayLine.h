@@ -25,6 +25,13 @@ public:
     [[nodiscard]] ModulatedDelay& delay() noexcept { return _delay; }
     [[nodiscard]] AllpassDiffuser& diffuser() noexcept { return _diffuser; }
 
+    /// How many times as long as its nominal decay time the line rings: the feedback gain allows for the delay alone,
+    /// while a round also takes the diffuser and the way back.
+    [[nodiscard]] double decay_stretch() const noexcept
+    {
+        return (_delay.get_delay() + _diffuser.get_delay() + ring_samples) / _delay.get_delay();
+    }
+
     void clear() noexcept;
 
     [[nodiscard]] std::size_t heap_bytes() const noexcept

@@ -9,6 +9,7 @@ class ModulatedAllpass : private ModulatedRing
 {
 public:
     using ModulatedRing::clear;
+    using ModulatedRing::get_delay;
     using ModulatedRing::heap_bytes;
     using ModulatedRing::ModulatedRing;
     using ModulatedRing::set_depth;

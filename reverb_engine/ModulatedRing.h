@@ -26,6 +26,8 @@ public:
 
     /// These take effect with the next run.
     void set_delay(int samples) noexcept { _modulator.centre_samples = samples; }
+    /// The delay around which it swings.
+    [[nodiscard]] double get_delay() const noexcept { return _modulator.centre_samples; }
     void set_depth(double samples) noexcept { _modulator.depth_samples = samples; }
     void set_rate(double cycles_per_sample) noexcept { _modulator.cycles_per_sample = cycles_per_sample; }
 

@@ -3,6 +3,8 @@
 #include "reverb_engine/ReverbChannel.h"
 #include "reverb_engine/StartPhases.h"
 
+#include <algorithm>
+
 namespace CloudsFX
 {
 namespace
@@ -63,6 +65,14 @@ void RevCtrler::clear() noexcept
 {
     for (auto& channel : _channels)
         channel.clear();
+}
+
+double RevCtrler::decay_stretch() const noexcept
+{
+    double longest = 1.0;
+    for (const auto& channel : _channels)
+        longest = std::max(longest, channel.decay_stretch());
+    return longest;
 }
 
 std::size_t RevCtrler::heap_bytes() const noexcept

@@ -53,6 +53,10 @@ public:
     /// Silences the tail.
     void clear() noexcept;
 
+    /// How many times as long as the decay time (`line_decay`) the late reverb really rings, at the present size,
+    /// lines and rate.
+    [[nodiscard]] double decay_stretch() const noexcept;
+
     /// The memory that the engine holds beyond its own size, which `clear` goes through.
     [[nodiscard]] std::size_t heap_bytes() const noexcept;
 

@@ -190,6 +190,14 @@ void ReverbChannel::_refresh_line_timing() noexcept
     }
 }
 
+double ReverbChannel::decay_stretch() const noexcept
+{
+    double longest = 1.0;
+    for (const auto& line : std::span(_lines).first(_whole(line_count)))
+        longest = std::max(longest, line.decay_stretch());
+    return longest;
+}
+
 std::size_t ReverbChannel::heap_bytes() const noexcept
 {
     std::size_t bytes = _multitap.heap_bytes() + _input_diffuser.heap_bytes() + CloudsFX::heap_bytes(_lines)

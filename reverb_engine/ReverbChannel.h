@@ -39,6 +39,9 @@ public:
 
     void clear() noexcept;
 
+    /// The `decay_stretch` of the line in use that rings longest.
+    [[nodiscard]] double decay_stretch() const noexcept;
+
     [[nodiscard]] std::size_t heap_bytes() const noexcept;
 
     /// Processes the first `count` samples in place.

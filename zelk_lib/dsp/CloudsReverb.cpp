@@ -87,6 +87,7 @@ void CloudsReverb::prepare(double sample_rate)
 
     _pass_inputs(none_applied);
     _engine.refresh_lines();
+    _decay_stretch.store(_engine.decay_stretch(), std::memory_order_relaxed);
 }
 
 void CloudsReverb::process(const StereoBlock& input, StereoBlock& output, int count) noexcept
@@ -110,5 +111,15 @@ void CloudsReverb::_pass_inputs(const Inputs& known) noexcept
         _engine.set_parameter_and_refresh(Parameter::line_size, 1.0f - inputs.density);
     if (inputs.decay != known.decay)
         _engine.set_parameter_and_refresh(Parameter::line_decay, inputs.decay);
+
+    if (inputs.line_count != known.line_count || inputs.density != known.density)
+        _decay_stretch.store(_engine.decay_stretch(), std::memory_order_relaxed);
+}
+
+double CloudsReverb::seconds_to_fall(double decibels, float decay) const noexcept
+{
+    constexpr double decibels_in_decay_time = 60.0;
+    const double decay_seconds = CloudsFX::scale(Parameter::line_decay, decay);
+    return decibels / decibels_in_decay_time * decay_seconds * _decay_stretch.load(std::memory_order_relaxed);
 }
 } // namespace zelk

@@ -3,6 +3,8 @@
 #include "reverb_engine/RevCtrler.h"
 #include "zelk_lib/dsp/IFx.h"
 
+#include <atomic>
+
 namespace zelk
 {
 /// The "clouds" stage: the reverb engine with our sound design, and four controls that may move while it runs.
@@ -30,11 +32,16 @@ public:
     /// Written on the audio thread; those that changed reach the engine with the next `process`.
     Inputs inputs;
 
+    /// Seconds that the late sound takes to fall by `decibels` once the input has stopped, at this `decay` input and
+    /// the lines of the last `process` or `prepare`. Any thread.
+    [[nodiscard]] double seconds_to_fall(double decibels, float decay) const noexcept;
+
 private:
     /// Passes on the inputs that differ from `known`.
     void _pass_inputs(const Inputs& known) noexcept;
 
     CloudsFX::RevCtrler _engine;
     Inputs _applied;
+    std::atomic<double> _decay_stretch = 1.0;
 };
 } // namespace zelk

@@ -4,10 +4,10 @@
 
 namespace zelk
 {
-void GrainFx::set_params(const Params& params) noexcept
+namespace
 {
-    auto& settings = _engine.settings;
-
+GrainSettings settings_for(const GrainFx::Params& params, GrainSettings settings)
+{
     settings.overlap = std::clamp(params.overlap, 0.001f, 20.0f);
     settings.grains_per_second = settings.overlap / std::clamp(params.length_seconds, 0.01f, 20.0f);
     settings.position_spread_seconds = std::clamp(params.position_spread_seconds, 0.0f, 3.0f);
@@ -21,6 +21,18 @@ void GrainFx::set_params(const Params& params) noexcept
     settings.skew = 0.0f;
     settings.clock_per_minute = 480.0f;
     settings.clock_drift = 0.0f;
+    return settings;
+}
+} // namespace
+
+void GrainFx::set_params(const Params& params) noexcept
+{
+    _engine.settings = settings_for(params, _engine.settings);
+}
+
+double GrainFx::tail_seconds(const Params& params, double sample_rate) const noexcept
+{
+    return _engine.tail_seconds(settings_for(params, {}), sample_rate);
 }
 
 void GrainFx::process(const StereoBlock& input, StereoBlock& output, int count) noexcept

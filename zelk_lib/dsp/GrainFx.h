@@ -26,6 +26,8 @@ public:
     GrainFx(int slot_count, float buffer_seconds, juce::int64 seed) : _engine { slot_count, buffer_seconds, seed } {}
 
     void set_params(const Params& params) noexcept;
+    /// How long the stage plays a sound that has stopped, at most, with these parameters at this rate. Any thread.
+    [[nodiscard]] double tail_seconds(const Params& params, double sample_rate) const noexcept;
     [[nodiscard]] const GrainSettings& get_settings() const noexcept { return _engine.settings; }
 
     void process(const StereoBlock& input, StereoBlock& output, int count) noexcept override;

@@ -11,8 +11,16 @@ constexpr float shortest_buffer_seconds = 0.1f;
 constexpr double gain_ramp_seconds = 0.002;
 constexpr float octave_semitones = 12.0f;
 
+/// Below this, a grain counts as one that stands still in the recording, for as long as it lasts.
+constexpr double smallest_advance = 1.0e-3;
+
 /// The distance that grains keep from the write index, at both ends of the recording.
 constexpr float margin_samples = 10.0f;
+
+int recording_frames(float seconds, double sample_rate)
+{
+    return juce::nextPowerOfTwo(std::max(static_cast<int>(seconds * sample_rate), 1));
+}
 
 /// 1 for a single grain, a third for twenty.
 float gain_for(int grain_count)
@@ -35,7 +43,7 @@ void GrainFxImpl::prepare(double sample_rate)
 
     _sample_rate = sample_rate;
     _output_gain.reset(sample_rate, gain_ramp_seconds);
-    _buffer.resize(juce::nextPowerOfTwo(std::max(static_cast<int>(_buffer_seconds * sample_rate), 1)));
+    _buffer.resize(recording_frames(_buffer_seconds, sample_rate));
 }
 
 void GrainFxImpl::reset() noexcept
@@ -75,6 +83,35 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
     }
 
     _grains.remove_finished();
+}
+
+double GrainFxImpl::tail_seconds(const GrainSettings& grain_settings, double sample_rate) const noexcept
+{
+    if (sample_rate <= 0.0)
+        return 0.0;
+
+    // A grain's delay grows by its advance each sample: 1 + its pitch ratio, or 1 - that ratio played in reverse.
+    const auto [lowest, highest] = _pitch_range_semitones(grain_settings);
+    const double least_ratio = std::exp2(lowest / octave_semitones);
+    const double most_ratio = std::exp2(highest / octave_semitones);
+    double least_advance = 1.0 + least_ratio;
+    double most_advance = 1.0 + most_ratio;
+    if (grain_settings.reverse_probability > 0.0f)
+    {
+        least_advance = std::min(least_advance, std::max(std::abs(1.0 - most_ratio), smallest_advance));
+        most_advance = std::max(most_advance, std::abs(1.0 - least_ratio));
+    }
+
+    // No grain travels further than the recording reaches.
+    const double recording = recording_frames(_buffer_seconds, sample_rate) / sample_rate;
+    const double length = grain_settings.overlap / grain_settings.grains_per_second;
+    const double longest = std::min(length, recording / least_advance);
+    const double furthest = std::min(length, recording / most_advance) * most_advance;
+
+    // The last grain to find the sound starts as far from the end of the sound as it reaches into the past.
+    const double oldest =
+        grain_settings.start_offset_seconds + grain_settings.position_spread_seconds + margin_samples / sample_rate;
+    return std::min(recording, oldest + furthest) + longest;
 }
 
 int GrainFxImpl::_spawn_interval_samples() const noexcept
@@ -122,6 +159,21 @@ void GrainFxImpl::_spawn() noexcept
     grain.right_gain = std::min(1.0f + pan, 1.0f);
 
     _grains.add(grain);
+}
+
+std::pair<double, double> GrainFxImpl::_pitch_range_semitones(const GrainSettings& grain_settings) noexcept
+{
+    double pitch = grain_settings.pitch_semitones;
+    double jump = 0.0;
+    if (grain_settings.octave_jump != 0.0f)
+    {
+        // As `_draw_jumped_pitch_semitones` does.
+        jump = std::copysign(octave_semitones, grain_settings.octave_jump);
+        if (std::copysign(1.0, jump) * pitch > octave_semitones)
+            pitch -= jump;
+    }
+    const double detune = grain_settings.detune_spread_semitones;
+    return { std::min(pitch, pitch + jump) - detune, std::max(pitch, pitch + jump) + detune };
 }
 
 float GrainFxImpl::_draw_pitch_ratio() noexcept

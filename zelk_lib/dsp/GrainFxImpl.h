@@ -6,6 +6,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <utility>
+
 namespace zelk
 {
 /// The grain engine: records its input, starts grains at a steady rate at random points of the past, and plays their
@@ -29,6 +31,11 @@ public:
     void render(const float* input_left, const float* input_right, float* output_left, float* output_right,
                 int count) noexcept;
 
+    /// How long a sound that has stopped goes on being played, at most, by grains made from `grain_settings` at
+    /// this rate: grains start from the recording for as long as it holds the sound, and play it to their end.
+    /// Any thread.
+    [[nodiscard]] double tail_seconds(const GrainSettings& grain_settings, double sample_rate) const noexcept;
+
     GrainSettings settings;
 
 private:
@@ -38,6 +45,7 @@ private:
     void _spawn() noexcept;
     [[nodiscard]] float _draw_pitch_ratio() noexcept;
     [[nodiscard]] float _draw_jumped_pitch_semitones() noexcept;
+    [[nodiscard]] static std::pair<double, double> _pitch_range_semitones(const GrainSettings& grain_settings) noexcept;
     [[nodiscard]] float _draw_start_delay(float travel_samples) noexcept;
     [[nodiscard]] float _draw_pan() noexcept;
     [[nodiscard]] float _fitted_length_seconds(float advance) const noexcept;

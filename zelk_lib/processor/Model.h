@@ -68,6 +68,9 @@ public:
     virtual void process(StereoBlock& /*block*/, int /*count*/) noexcept {}
     virtual void process_midi(juce::MidiBuffer& /*midi*/, int /*count*/) noexcept {}
     [[nodiscard]] virtual int get_latency_samples() const noexcept = 0;
+    /// How long the output goes on once the input stops; infinity for longer than a host should wait. Any thread,
+    /// the audio thread too: it neither allocates nor locks.
+    [[nodiscard]] virtual double get_tail_seconds() const noexcept { return 0.0; }
     [[nodiscard]] virtual bool is_ready() const noexcept { return true; }
     virtual void reset() noexcept = 0;
 

@@ -118,6 +118,13 @@ void PluginProcessor::release_model()
     _model.reset();
 }
 
+double PluginProcessor::getTailLengthSeconds() const
+{
+    const auto* model = _model.get();
+    const bool bypassed = static_cast<const juce::AudioProcessorParameter&>(*_bypass).getValue() >= bypass_threshold;
+    return model != nullptr && !bypassed ? model->get_tail_seconds() : 0.0;
+}
+
 std::shared_ptr<Model> PluginProcessor::get_model() const
 {
     return _model;
