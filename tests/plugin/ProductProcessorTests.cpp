@@ -105,6 +105,12 @@ TEST(ProductProcessor, LogsItsStartInOrder)
         EXPECT_GT(place, previous) << line;
         previous = place;
     }
+
+    // The framework's form of a moment, such as "7 Mar 2024 3:04:05pm".
+    EXPECT_TRUE(text.matchesWildcard("*COMPILATION TIMESTAMP: --------------------- "
+                                     "* ??? ???? *:??:???m -------*",
+                                     false))
+        << text;
 }
 
 TEST(ProductProcessor, HasTheStartUpPresetInPlaceWhenItIsBuilt)
@@ -152,10 +158,12 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     ASSERT_TRUE(processor.get_model()->save_to_file(preset, true));
     ASSERT_TRUE(processor.get_model()->set_plugin_state_from_file(preset, true));
     ASSERT_EQ(processor.get_model()->get_patch_file(), preset);
+    ASSERT_EQ(processor.get_model()->get_state()->get_current_file(), preset);
     const auto chunk = chunk_of(processor);
 
     restore(processor, chunk);
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
+    EXPECT_EQ(processor.get_model()->get_state()->get_current_file(), juce::File {});
 }
 
 TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnotherUnderAnOpenEditor)
