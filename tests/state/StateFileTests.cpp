@@ -192,6 +192,13 @@ TEST(StateFiles, RootPropertiesAreReadAllOrNoneFromTheStartOfTheFile)
 
     ASSERT_TRUE(write_state_file({ "R", { { "large", large }, { "a", 1 } } }, file));
     EXPECT_TRUE(read_state_file_properties(file, { "a" }).empty());
+
+    // What came whole before a property that runs past the start is kept.
+    ASSERT_TRUE(write_state_file({ "R", { { "a", 1 }, { "b", 2 }, { "large", large } } }, file));
+    const auto before_large = read_state_file_properties(file, { "b", "a" });
+    ASSERT_EQ(before_large.size(), 2u);
+    EXPECT_EQ(static_cast<int>(before_large.at("b")), 2);
+    EXPECT_TRUE(read_state_file_properties(file, { "a", "large" }).empty());
 }
 
 TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
