@@ -213,6 +213,14 @@ void Model::load_init_patch()
         log_error("The init file does not exist - cant init.");
 }
 
+void Model::set_preset_library(PresetLibrary library)
+{
+    _preset_library = std::move(library);
+    if (_preset_library.collections != nullptr)
+        _preset_library.collections->_on_failure.connect(this, [this](const juce::String& text)
+                                                         { _processor.get_user_message().show_warning(text); });
+}
+
 void Model::set_state_from_host_chunk(const void* data, int size)
 {
     _state->load_plugin_state(data, size, false, {});
