@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace zelk
@@ -209,8 +211,16 @@ TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
     const test::LogCapture log;
     EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, file));
     EXPECT_TRUE(log.contains("Can't save current state - failed to open " + file.getFullPathName()));
+    EXPECT_TRUE(log.contains(std::strerror(EACCES))) << "the file system's own words, " << log.text();
     EXPECT_EQ(file.loadFileAsString(), "old");
     file.setReadOnly(false);
+
+    // Where the folder cannot be made, the file system says why.
+    const auto below_a_file = file.getChildFile("folder/state");
+    EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, below_a_file));
+    const auto why = below_a_file.getParentDirectory().createDirectory().getErrorMessage();
+    ASSERT_TRUE(why.isNotEmpty());
+    EXPECT_TRUE(log.contains(why)) << log.text();
 }
 
 TEST(StateTree, MergingCompletesATreeAndNeverSharesObjectIds)

@@ -82,10 +82,12 @@ bool PresetCollection::load()
 
 bool PresetCollection::save()
 {
-    if (FileHelper::write_safely(_file, _keys.joinIntoString(line_break)))
+    const auto written = FileHelper::write_safely(_file, _keys.joinIntoString(line_break));
+    if (written.wasOk())
         return true;
 
-    log_static_error("Can't save the collection " + _file.getFullPathName() + ", which stays as it was");
+    log_static_error("Can't save the collection " + _file.getFullPathName()
+                     + ", which stays as it was: " + written.getErrorMessage());
     return false;
 }
 
