@@ -25,6 +25,9 @@ TEST(Paths, CaseIsIgnoredInAnyAlphabet)
               juce::String::fromUTF8("GRÖßE 雲 Ж@Z["));
 
     EXPECT_TRUE(platform::same_path(scratch("Größe/a"), scratch("GRÖßE/A")));
+    EXPECT_TRUE(platform::same_path(scratch("été"), scratch("ÉTÉ")));
+    EXPECT_EQ(platform::path_key(scratch("été ж")), platform::path_key(scratch("ÉtÉ Ж")));
+    EXPECT_NE(platform::path_key(scratch("ete")), platform::path_key(scratch("ÉTÉ")));
     EXPECT_TRUE(platform::is_inside(scratch("über/a/b"), scratch("ÜBER")));
     EXPECT_FALSE(platform::is_inside(scratch("pads"), scratch("pads")));
     EXPECT_FALSE(platform::is_inside(scratch("pads 2/a"), scratch("pads")));

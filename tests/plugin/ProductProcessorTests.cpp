@@ -9,8 +9,10 @@
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/dsp/PeakMeter.h"
+#include "zelk_lib/presets/PresetCollectionGroup.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
 
@@ -105,6 +107,12 @@ TEST(ProductProcessor, LogsItsStartInOrder)
         EXPECT_GT(place, previous) << line;
         previous = place;
     }
+
+    // The framework's form of a moment, such as "7 Mar 2024 3:04:05pm".
+    EXPECT_TRUE(text.matchesWildcard("*COMPILATION TIMESTAMP: --------------------- "
+                                     "* ??? ???? *:??:???m -------*",
+                                     false))
+        << text;
 }
 
 TEST(ProductProcessor, HasTheStartUpPresetInPlaceWhenItIsBuilt)
@@ -152,10 +160,12 @@ TEST(ProductProcessor, NamesNoPresetFileOnceTheHostHasGivenTheSound)
     ASSERT_TRUE(processor.get_model()->save_to_file(preset, true));
     ASSERT_TRUE(processor.get_model()->set_plugin_state_from_file(preset, true));
     ASSERT_EQ(processor.get_model()->get_patch_file(), preset);
+    ASSERT_EQ(processor.get_model()->get_state()->get_current_file(), preset);
     const auto chunk = chunk_of(processor);
 
     restore(processor, chunk);
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
+    EXPECT_EQ(processor.get_model()->get_state()->get_current_file(), juce::File {});
 }
 
 TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestoresFromAnotherUnderAnOpenEditor)
@@ -189,6 +199,32 @@ TEST(ProductProcessor, ForgetsThePresetFileOnTheMessageThreadWhenTheHostRestores
     --processor.get_num_open_editors();
     EXPECT_EQ(watcher.calls_off_message_thread, 0);
     EXPECT_EQ(processor.get_model()->get_patch_file(), juce::File {});
+}
+
+TEST(ProductProcessor, SaysOnTheMessageLineThatAStarWasNotSavedAndKeepsTheFile)
+{
+    TheProcessor processor;
+    const auto favourites = processor.get_model()->get_collections()->get_favourites();
+    ASSERT_NE(favourites, nullptr);
+
+    struct Line : Receiver
+    {
+        ~Line() override { unlink_all(); }
+        UserMessage::Msg last;
+    } line;
+    processor.get_user_message()._on_message.connect(&line, [&line](const UserMessage::Msg& msg) { line.last = msg; });
+
+    // No text at all, so not one that a change may overwrite.
+    const char binary[] = "USER:A.vusk\0";
+    ASSERT_TRUE(favourites->get_file().getParentDirectory().createDirectory());
+    ASSERT_TRUE(favourites->get_file().replaceWithData(binary, sizeof(binary)));
+    favourites->toggle(PluginSpec::get_user_presets_folder().getChildFile("B.vusk").getFullPathName());
+
+    EXPECT_TRUE(line.last.is_error);
+    EXPECT_TRUE(line.last.text.startsWith("Can't change FAVED")) << line.last.text;
+    juce::MemoryBlock kept;
+    ASSERT_TRUE(favourites->get_file().loadFileAsData(kept));
+    EXPECT_EQ(kept, juce::MemoryBlock(binary, sizeof(binary)));
 }
 
 TEST(ProductProcessor, IsBuiltRestoredAndDestroyedOnAThreadOfTheHostWhileTheMessageThreadGoesOn)

@@ -82,28 +82,54 @@ TEST(PresetCollection, ReadsBeforeEveryChangeAndNeverOverwritesWhatItCannotRead)
     mine.add_preset(user("C.vusk"));
     EXPECT_EQ(bytes_of(mine.get_file()), bytes("USER:A.vusk\r\nUSER:B.vusk\r\nUSER:C.vusk"));
 
-    // Bytes that are no UTF-8 are no collection of ours: they stay as they are. An overlong form is none either.
-    for (const char* foreign : { "USER:\xff.vusk", "USER:A\xc0\xae"
-                                                   "vusk" })
+    // A zero byte is no text: the file stays as it is, and each change says that it failed.
+    juce::StringArray failures;
+    struct Failures : Receiver
     {
-        ASSERT_TRUE(mine.get_file().replaceWithData(foreign, std::strlen(foreign)));
-        const test::LogCapture log;
-        mine.remove_preset(user("A.vusk"));
-        mine.toggle(user("D.vusk"));
-        EXPECT_EQ(bytes_of(mine.get_file()), juce::MemoryBlock(foreign, std::strlen(foreign))) << foreign;
-        EXPECT_TRUE(log.has_errors()) << foreign;
-    }
+        ~Failures() override { unlink_all(); }
+    } receiver;
+    mine._on_failure.connect(&receiver, [&failures](const juce::String& text) { failures.add(text); });
 
-    // A file that cannot be replaced keeps its old keys, and the failure is logged.
+    const char binary[] = "USER:A.vusk\r\nUSER:\0.vusk";
+    const juce::MemoryBlock binary_bytes(binary, sizeof(binary) - 1);
+    ASSERT_TRUE(mine.get_file().replaceWithData(binary_bytes.getData(), binary_bytes.getSize()));
+    const test::LogCapture log;
+    mine.remove_preset(user("A.vusk"));
+    mine.toggle(user("D.vusk"));
+    EXPECT_EQ(bytes_of(mine.get_file()), binary_bytes);
+    EXPECT_TRUE(log.has_errors());
+    EXPECT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures[0].startsWith("Can't change FAVED - its file cannot be read: ")) << failures[0];
+
+    // A file that cannot be replaced keeps its old keys, and says so.
     ASSERT_TRUE(mine.get_file().replaceWithText("USER:A.vusk"));
 #if !JUCE_WINDOWS
     ASSERT_TRUE(mine.get_file().setReadOnly(true));
+    failures.clear();
     const test::LogCapture save_log;
     mine.add_preset(user("E.vusk"));
     EXPECT_EQ(bytes_of(mine.get_file()), bytes("USER:A.vusk"));
+    EXPECT_FALSE(mine.contains(user("E.vusk"), false));
     EXPECT_TRUE(save_log.contains("Can't save the collection"));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0], "Can't save FAVED - its file stays as it was: " + mine.get_file().getFullPathName());
     ASSERT_TRUE(mine.get_file().setReadOnly(false));
 #endif
+}
+
+TEST(PresetCollection, ReadsLinesInWindowsWesternCodePageAndWritesThemBackAsUtf8)
+{
+    PresetCollection faved(favourites_name, PluginSpec::get_collections_folder());
+
+    // By hand in the code page, the same in UTF-8, an overlong form, and a byte that the code page leaves undefined.
+    const char foreign[] = "USER:\xc9T\xc9.vusk\r\nUSER:GR\xc3\x96SSE.vusk\r\nUSER:\x93\xc0\xae\x81\r\nUSER:A.vusk";
+    ASSERT_TRUE(faved.get_file().replaceWithData(foreign, sizeof(foreign) - 1));
+    for (const auto* name : { "été.vusk", "ÉTÉ.vusk", "Grösse.vusk", "A.vusk" })
+        EXPECT_TRUE(faved.contains(user(test::utf8(name)), true)) << name;
+
+    faved.remove_preset(user("A.vusk"));
+    EXPECT_EQ(bytes_of(faved.get_file()),
+              bytes(test::utf8("USER:ÉTÉ.vusk\r\nUSER:GRÖSSE.vusk\r\nUSER:\u201cÀ®\u0081").toRawUTF8()));
 }
 
 TEST(PresetCollectionGroup, CarriesMembershipsOverToARenamedPreset)

@@ -113,10 +113,19 @@ TEST(FolderObserver, APathInOtherLettersIsTheSameEntry)
     Notes notes(observer);
 
 #if !JUCE_WINDOWS
-    ASSERT_TRUE(folder().getChildFile("pad.vusk").moveFileTo(folder().getChildFile("PAD.vusk")));
-    age("PAD.vusk", 10);
+    // Beyond ASCII too.
+    write(juce::String::fromUTF8("été.vusk"), "x");
     observer.scan();
-    EXPECT_FALSE(notes.take().joinIntoString(";").contains("removed"));
+    notes.take();
+
+    for (const auto& [from, to] : { std::pair { "pad.vusk", "PAD.vusk" }, std::pair { "été.vusk", "ÉTÉ.vusk" } })
+    {
+        const auto renamed = juce::String::fromUTF8(to);
+        ASSERT_TRUE(folder().getChildFile(juce::String::fromUTF8(from)).moveFileTo(folder().getChildFile(renamed)));
+        age(renamed, 10);
+        observer.scan();
+        EXPECT_EQ(notes.take(), (juce::StringArray { "changed watched/" + renamed, "folder watched" })) << to;
+    }
 #endif
 }
 

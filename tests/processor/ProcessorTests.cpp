@@ -141,6 +141,23 @@ TEST(Processor, ServesEachResetRequestOnceAndKeepsOneMadeDuringAReset)
     EXPECT_EQ(model.resets, 3);
 }
 
+TEST(Processor, ServesResetsButTouchesNoSampleInABlockOfFewerThanTwoChannels)
+{
+    Rig rig;
+    auto& model = rig.processor.spy();
+    juce::MidiBuffer midi;
+    for (const int channels : { 1, 0 })
+    {
+        juce::AudioBuffer<float> buffer { channels, 600 };
+        buffer.clear();
+        model.request_reset();
+        rig.processor.processBlock(buffer, midi);
+        EXPECT_EQ(model.resets, 2 - channels) << channels;
+        EXPECT_EQ(buffer.getNumChannels() > 0 ? buffer.getMagnitude(0, 600) : 0.0f, 0.0f);
+    }
+    EXPECT_TRUE(model.chunks.empty());
+}
+
 TEST(Processor, CutsTheTailOnceWhenTheTransportStopsIfTheSettingSaysSo)
 {
     for (const bool cut_tail : { true, false })

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace zelk
@@ -192,6 +194,13 @@ TEST(StateFiles, RootPropertiesAreReadAllOrNoneFromTheStartOfTheFile)
 
     ASSERT_TRUE(write_state_file({ "R", { { "large", large }, { "a", 1 } } }, file));
     EXPECT_TRUE(read_state_file_properties(file, { "a" }).empty());
+
+    // What came whole before a property that runs past the start is kept.
+    ASSERT_TRUE(write_state_file({ "R", { { "a", 1 }, { "b", 2 }, { "large", large } } }, file));
+    const auto before_large = read_state_file_properties(file, { "b", "a" });
+    ASSERT_EQ(before_large.size(), 2u);
+    EXPECT_EQ(static_cast<int>(before_large.at("b")), 2);
+    EXPECT_TRUE(read_state_file_properties(file, { "a", "large" }).empty());
 }
 
 TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
@@ -202,8 +211,16 @@ TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
     const test::LogCapture log;
     EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, file));
     EXPECT_TRUE(log.contains("Can't save current state - failed to open " + file.getFullPathName()));
+    EXPECT_TRUE(log.contains(std::strerror(EACCES))) << "the file system's own words, " << log.text();
     EXPECT_EQ(file.loadFileAsString(), "old");
     file.setReadOnly(false);
+
+    // Where the folder cannot be made, the file system says why.
+    const auto below_a_file = file.getChildFile("folder/state");
+    EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, below_a_file));
+    const auto why = below_a_file.getParentDirectory().createDirectory().getErrorMessage();
+    ASSERT_TRUE(why.isNotEmpty());
+    EXPECT_TRUE(log.contains(why)) << log.text();
 }
 
 TEST(StateTree, MergingCompletesATreeAndNeverSharesObjectIds)

@@ -17,6 +17,8 @@ inline juce::String describe(const juce::PopupMenu& menu, const juce::String& be
             items.add("-");
         else if (item.isSectionHeader)
             items.add("#" + item.text);
+        else if (!item.isEnabled)
+            items.add("~" + item.text);
         else if (item.subMenu != nullptr)
             items.add(item.text + "[" + describe(*item.subMenu, between) + "]");
         else

@@ -8,6 +8,8 @@
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetCollection.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/FileDropLayout.h"
@@ -210,9 +212,23 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
     write_preset(model, "TWO.vusk");
     write_preset(model, "10_LEADS/nested/LEAD.vusk");
 
-    model.get_state()->set_patch_filename(one.getFullPathName().replace("ONE.vusk", "one.VUSK"), true);
-    EXPECT_EQ(describe(connector<PresetUix>(editor).build_presets_menu()), "#USER PRESETS ONE* TWO - #LEADS LEAD");
+    // In other letters all through: the user folder's name holds an umlaut.
+    model.get_state()->set_patch_filename(platform::to_upper_case(one.getFullPathName()), true);
+    const auto menu = connector<PresetUix>(editor).build_presets_menu();
+    EXPECT_EQ(describe(menu), "~USER PRESETS ONE* TWO - ~LEADS LEAD");
     EXPECT_FALSE(rig.get("fav_icon").isVisible());
+
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (!item.isEnabled)
+        {
+            EXPECT_FALSE(item.isTicked) << item.text;
+            ASSERT_NE(item.action, nullptr) << item.text;
+            item.action();
+        }
+    }
+    EXPECT_TRUE(platform::same_path(model.get_patch_file(), one)) << "a folder's name loads nothing";
 }
 
 TEST(PresetConnector, TheFavouritesIconFollowsTheFavouritesAndStaysHidden)

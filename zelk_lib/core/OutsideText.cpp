@@ -52,6 +52,34 @@ juce::String text_from_bytes(const char* begin, const char* end)
     return juce::String::fromUTF8(bytes.c_str(), static_cast<int>(bytes.size()));
 }
 
+juce::String text_from_windows_1252(std::string_view bytes)
+{
+    // The characters of 0x80 to 0x9f; from 0xa0 on the code page agrees with Latin-1, and so with Unicode.
+    constexpr juce::juce_wchar from_0x80[] = {
+        0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
+    };
+
+    std::string utf8;
+    utf8.reserve(bytes.size() * 2);
+    for (const auto byte : bytes)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80)
+        {
+            utf8 += byte;
+            continue;
+        }
+
+        char encoded[8] = {};
+        juce::CharPointer_UTF8 end { encoded };
+        end.write(code < 0xa0 ? from_0x80[code - 0x80] : static_cast<juce::juce_wchar>(code));
+        utf8.append(encoded, static_cast<std::size_t>(end.getAddress() - encoded));
+    }
+    return juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size()));
+}
+
 juce::String read_text_line(juce::InputStream& stream)
 {
     std::string bytes;

@@ -16,6 +16,11 @@ namespace zelk
 /// malformed UTF-8 keeps its ASCII characters and gets question marks for the rest.
 [[nodiscard]] juce::String text_from_bytes(const char* begin, const char* end);
 
+/// Bytes in the single-byte encoding of Western Windows systems (code page 1252), one character each, as text written
+/// by hand or by another tool so often is. The five bytes that it leaves undefined become the control characters of
+/// the same number, so no two byte strings give one text.
+[[nodiscard]] juce::String text_from_windows_1252(std::string_view bytes);
+
 /// The next line of the stream through `text_from_bytes`. As juce::InputStream::readNextLine, a line ends at LF, CR,
 /// CR LF, a zero byte or the stream's end, none of which belongs to it.
 [[nodiscard]] juce::String read_text_line(juce::InputStream& stream);

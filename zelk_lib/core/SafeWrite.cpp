@@ -2,46 +2,64 @@
 
 #include "zelk_lib/platform/Paths.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace zelk::FileHelper
 {
 namespace
 {
-bool write_and_sync(const juce::File& file, const juce::MemoryBlock& bytes)
+/// The C library's text for the error number, as the file system reports it elsewhere.
+juce::Result system_failure(int error_number)
+{
+    return juce::Result::fail(std::strerror(error_number));
+}
+
+juce::Result write_and_sync(const juce::File& file, const juce::MemoryBlock& bytes)
 {
     {
         juce::FileOutputStream stream(file);
-        if (!stream.openedOk() || (!bytes.isEmpty() && !stream.write(bytes.getData(), bytes.getSize())))
-            return false;
+        if (!stream.openedOk())
+            return stream.getStatus();
+        if (!bytes.isEmpty() && !stream.write(bytes.getData(), bytes.getSize()))
+            return stream.getStatus().failed() ? stream.getStatus() : system_failure(EIO);
 
         stream.flush();
         if (stream.getStatus().failed())
-            return false;
+            return stream.getStatus();
     }
 
     // The stream does not report a write that a full disk cut short.
-    return file.getSize() == static_cast<juce::int64>(bytes.getSize());
+    return file.getSize() == static_cast<juce::int64>(bytes.getSize()) ? juce::Result::ok() : system_failure(ENOSPC);
 }
 } // namespace
 
-bool write_safely(const juce::File& file, const juce::MemoryBlock& bytes)
+juce::Result write_safely(const juce::File& file, const juce::MemoryBlock& bytes)
 {
     // Renaming over a link would replace the link and leave the file behind it as it was.
     const auto target = file.isSymbolicLink() ? file.getLinkedTarget() : file;
 
-    if (target == juce::File() || target.isDirectory() || platform::is_read_only(target)
-        || target.getParentDirectory().createDirectory().failed())
-        return false;
+    if (target == juce::File())
+        return system_failure(ENOENT);
+    if (target.isDirectory())
+        return system_failure(EISDIR);
+    if (platform::is_read_only(target))
+        return system_failure(EACCES);
+    if (const auto folder = target.getParentDirectory().createDirectory(); folder.failed())
+        return folder;
 
     // Under this name no folder watcher takes it for a preset, and no other process picks the same.
     const auto temporary = target.getSiblingFile("." + juce::Uuid().toString() + ".tmp");
-    if (write_and_sync(temporary, bytes) && platform::replace_file(temporary, target))
-        return true;
+    auto result = write_and_sync(temporary, bytes);
+    if (result.wasOk() && !platform::replace_file(temporary, target))
+        result = juce::Result::fail("The new file could not take the old one's place");
 
-    temporary.deleteFile();
-    return false;
+    if (result.failed())
+        temporary.deleteFile();
+    return result;
 }
 
-bool write_safely(const juce::File& file, const juce::String& text)
+juce::Result write_safely(const juce::File& file, const juce::String& text)
 {
     return write_safely(file, juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }

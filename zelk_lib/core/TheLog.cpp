@@ -47,7 +47,6 @@ TheLog::TheLog()
       _host_description { platform::host_description() }
 {
     _log_header();
-    current_log.store(this);
 }
 
 TheLog::~TheLog()
@@ -120,6 +119,15 @@ void TheLog::_log_header()
     using Stats = juce::SystemStats;
     const auto host_tag = juce::String::toHexString(_host_description.hashCode()).toUpperCase();
 
+    // The header introduces the tag, so it goes without one. Off the message thread it is written later, with it.
+    const bool written_at_once = on_message_thread();
+    if (!written_at_once)
+        _host_tag = host_tag;
+
+    // From here on static lines are kept, also those that other threads log while the header is made: asking for the
+    // processor's clock takes a while. Until the tag is set, no other thread writes a line that shows it.
+    current_log.store(this);
+
     const juce::String lines[] = {
         "Juce   : " + Stats::getJUCEVersion(),
         "Version: " + PluginSpec::get_product_name() + " 1.0",
@@ -135,11 +143,6 @@ void TheLog::_log_header()
         "SIMD   : " + get_simd_compatibility(),
         "Host   : " + _host_description + " referred to as " + host_tag,
     };
-
-    // The header introduces the tag, so it goes without one. Off the message thread it is written later, with it.
-    const bool written_at_once = on_message_thread();
-    if (!written_at_once)
-        _host_tag = host_tag;
 
     for (const auto& line : lines)
         log(line, no_instance);

@@ -1,6 +1,5 @@
 #include "zelk_lib/platform/LetterCase.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -47,21 +46,30 @@ juce::juce_wchar capital_of(juce::juce_wchar character)
 
 juce::String to_upper_case(const juce::String& text)
 {
-    // Nearly every path and name is plain ASCII, which needs no decoding.
-    std::string bytes = text.toStdString();
-    if (std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; }))
+    // Nearly every path and name is ASCII, or nearly so: a library of ten thousand presets below a user folder whose
+    // name holds an umlaut converts each of their paths. Only the letters beyond ASCII go through the table.
+    std::string bytes;
+    bytes.reserve(text.getNumBytesAsUTF8());
+    for (auto next = text.getCharPointer(); !next.isEmpty();)
     {
-        for (auto& byte : bytes)
-            if (byte >= 'a' && byte <= 'z')
-                byte = static_cast<char>(byte - 'a' + 'A');
-        return bytes;
+        const auto character = next.getAndAdvance();
+        if (character >= 'a' && character <= 'z')
+        {
+            bytes += static_cast<char>(character - 'a' + 'A');
+        }
+        else if (character < 0x80)
+        {
+            bytes += static_cast<char>(character);
+        }
+        else
+        {
+            char encoded[8] = {};
+            juce::CharPointer_UTF8 end { encoded };
+            end.write(capital_of(character));
+            bytes.append(encoded, static_cast<std::size_t>(end.getAddress() - encoded));
+        }
     }
-
-    juce::String upper;
-    upper.preallocateBytes(bytes.size());
-    for (const auto character : text)
-        upper += capital_of(character);
-    return upper;
+    return juce::String::fromUTF8(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 bool equal_ignoring_case(const juce::String& a, const juce::String& b)

@@ -30,6 +30,11 @@ juce::String with_native_separators(const juce::String& path)
     return path.replaceCharacter('\\', separator).replaceCharacter('/', separator);
 }
 
+juce::String path_key(const juce::File& file)
+{
+    return to_upper_case(file.getFullPathName());
+}
+
 bool same_path(const juce::File& a, const juce::File& b)
 {
     return equal_ignoring_case(a.getFullPathName(), b.getFullPathName());

@@ -10,6 +10,10 @@ namespace zelk::platform
 /// Turns slashes and backslashes into the platform's separator.
 [[nodiscard]] juce::String with_native_separators(const juce::String& path);
 
+/// The full path in capitals: two paths are one exactly when their keys are equal.
+[[nodiscard]] juce::String path_key(const juce::File& file);
+
+/// Whether the two name one path, in any letter case of any alphabet that `to_upper_case` knows.
 [[nodiscard]] bool same_path(const juce::File& a, const juce::File& b);
 
 /// Whether `file` lies at any depth below `folder`. A folder is not inside itself.

@@ -1,6 +1,7 @@
 #include "zelk_lib/presets/AllPresets.h"
 
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
 
 namespace zelk
@@ -9,7 +10,7 @@ namespace
 {
 juce::String index_key(const juce::File& file)
 {
-    return path_key(file.getFullPathName());
+    return platform::path_key(file);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "zelk_lib/presets/FolderObserver.h"
 
-#include "zelk_lib/presets/PresetRoots.h"
+#include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/platform/Paths.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr int stop_timeout_ms = 10000;
 
 juce::String key_of(const juce::File& file)
 {
-    return path_key(file.getFullPathName());
+    return platform::path_key(file);
 }
 
 juce::RangedDirectoryIterator iterate_tree(const juce::File& folder)
@@ -125,7 +126,7 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
 
     {
         // Whatever the pass did not meet may still exist, if the listing failed on the way.
-        const auto prefix = path_key(juce::File::addTrailingSeparator(folder.getFullPathName()));
+        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder.getFullPathName()));
         std::vector<std::pair<juce::String, juce::File>> removed;
         const juce::ScopedLock scope(_lock);
         for (auto it = _snapshot.begin(); it != _snapshot.end();)

@@ -21,7 +21,15 @@ juce::String key_of(const juce::String& path)
     return PresetInfo::get_collection_key(juce::File(path));
 }
 
-/// Splits UTF-8 at LF, CR LF or a lone CR. A break at the end yields an empty last key.
+/// A line that is not UTF-8 was written by hand or by another tool, in the single-byte code page that such files
+/// nearly always use. Read so, every line keeps its key, and the next save writes it as UTF-8.
+juce::String key_from_line(std::string_view line)
+{
+    return is_well_formed_utf8(line) ? juce::String::fromUTF8(line.data(), static_cast<int>(line.size()))
+                                     : text_from_windows_1252(line);
+}
+
+/// Splits at LF, CR LF or a lone CR. A break at the end yields an empty last key.
 juce::StringArray split_lines(std::string_view text)
 {
     juce::StringArray lines;
@@ -34,7 +42,7 @@ juce::StringArray split_lines(std::string_view text)
         if (i < text.size() && text[i] != '\n' && text[i] != '\r')
             continue;
 
-        lines.add(juce::String::fromUTF8(text.data() + start, static_cast<int>(i - start)));
+        lines.add(key_from_line(text.substr(start, i - start)));
         if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
             ++i;
         start = i + 1;
@@ -58,25 +66,28 @@ bool PresetCollection::load()
         return true;
     }
 
+    // A zero byte is no text in any encoding: such a file is refused whole, and so never overwritten.
     juce::MemoryBlock bytes;
-    const bool read = _file.existsAsFile() && _file.getSize() <= max_file_size && _file.loadFileAsData(bytes)
-                      && is_well_formed_utf8({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
-    if (!read)
+    const bool read = _file.existsAsFile() && _file.getSize() <= max_file_size && _file.loadFileAsData(bytes);
+    const std::string_view text { static_cast<const char*>(bytes.getData()), bytes.getSize() };
+    if (!read || text.find('\0') != std::string_view::npos)
     {
         log_static_error("Can't read the collection " + _file.getFullPathName());
         return false;
     }
 
-    _keys = split_lines({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
+    _keys = split_lines(text);
     return true;
 }
 
 bool PresetCollection::save()
 {
-    if (FileHelper::write_safely(_file, _keys.joinIntoString(line_break)))
+    const auto written = FileHelper::write_safely(_file, _keys.joinIntoString(line_break));
+    if (written.wasOk())
         return true;
 
-    log_static_error("Can't save the collection " + _file.getFullPathName() + ", which stays as it was");
+    log_static_error("Can't save the collection " + _file.getFullPathName()
+                     + ", which stays as it was: " + written.getErrorMessage());
     return false;
 }
 
@@ -96,14 +107,20 @@ void PresetCollection::_change(const juce::String& path, bool member, Change cha
     // Changing what was read before would undo what others have saved since, and saving after a failed read would
     // erase the collection.
     if (!load())
+    {
+        _on_failure.emit("Can't change " + _name + " - its file cannot be read: " + _file.getFullPathName());
         return;
+    }
 
     // Keys that did not reach the file must not show as members.
     const auto saved_keys = _keys;
     if (path.isNotEmpty())
         change(key_of(path));
     if (!save())
+    {
         _keys = saved_keys;
+        _on_failure.emit("Can't save " + _name + " - its file stays as it was: " + _file.getFullPathName());
+    }
 }
 
 void PresetCollection::add_preset(const juce::String& path)

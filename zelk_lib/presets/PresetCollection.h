@@ -7,6 +7,8 @@
 namespace zelk
 {
 /// A named list of presets in a text file: one preset key per line, CR LF between lines, none after the last, UTF-8.
+/// A line in another encoding, of a file written by hand or by another tool, is read as Windows' Western code page,
+/// which keeps its key, and written as UTF-8 at the next change.
 ///
 /// The file is the truth: every change reads it first, and a file that cannot be read is never overwritten, so that
 /// a collection is not erased by a moment in which another program holds it. Message thread only.
@@ -26,7 +28,7 @@ public:
     [[nodiscard]] bool contains(const juce::String& path, bool reload);
 
     /// Read the file, change, then save; nothing is saved when the reading failed, and the keys stay as the file has
-    /// them when the saving failed.
+    /// them when the saving failed. Either failure is announced through `_on_failure`.
     void add_preset(const juce::String& path);
     void remove_preset(const juce::String& path);
 
@@ -40,6 +42,8 @@ public:
 
     /// The file of the preset whose membership was set; the flag is always true.
     Signal<juce::File, bool> _on_change;
+    /// A change that did not reach the file, with a line that tells the user so.
+    Signal<juce::String> _on_failure;
 
 private:
     template <typename Change>

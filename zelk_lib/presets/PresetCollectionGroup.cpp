@@ -26,6 +26,7 @@ void PresetCollectionGroup::add_collection(const juce::String& name)
 
     auto collection = std::make_shared<PresetCollection>(name, _folder);
     collection->_on_change.connect(this, [this, name](const juce::File&, bool) { _on_collection_changed.emit(name); });
+    collection->_on_failure.connect(this, [this](const juce::String& text) { _on_failure.emit(text); });
     _collections.add(std::move(collection));
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// The name of a collection that changed.
     Signal<juce::String> _on_collection_changed;
+    /// A change to any collection that did not reach its file, with a line that tells the user so.
+    Signal<juce::String> _on_failure;
 
 private:
     juce::Array<std::shared_ptr<PresetCollection>> _collections;

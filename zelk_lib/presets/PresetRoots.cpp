@@ -4,8 +4,6 @@
 #include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/presets/PresetFiles.h"
 
-#include <string>
-
 namespace zelk
 {
 namespace
@@ -30,23 +28,6 @@ PresetRoots get_preset_root_folders()
         built_ms = now_ms;
     }
     return table;
-}
-
-juce::String path_key(const juce::String& path)
-{
-    std::string bytes;
-    bytes.reserve(path.getNumBytesAsUTF8());
-    for (auto text = path.getCharPointer(); !text.isEmpty();)
-    {
-        const auto character = text.getAndAdvance();
-        if (character >= 'a' && character <= 'z')
-            bytes += static_cast<char>(character - 'a' + 'A');
-        else if (character < 0x80)
-            bytes += static_cast<char>(character);
-        else
-            bytes += platform::to_upper_case(juce::String::charToString(character)).toStdString();
-    }
-    return juce::String::fromUTF8(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 bool starts_with_ignoring_case(const juce::String& path, const juce::String& prefix)

@@ -13,10 +13,6 @@ using PresetRoots = juce::Array<std::pair<juce::String, juce::String>>;
 /// classifying a whole library touches the disk only a few times. Any thread.
 [[nodiscard]] PresetRoots get_preset_root_folders();
 
-/// The path in capitals, as `platform::to_upper_case` gives it, but quickly for a path that is mostly ASCII: a library
-/// of ten thousand presets below a user folder whose name holds an umlaut converts each of their paths.
-[[nodiscard]] juce::String path_key(const juce::String& path);
-
 /// Whether `path` begins with `prefix`, ignoring case. Fast when the letter case agrees, as it nearly always does.
 [[nodiscard]] bool starts_with_ignoring_case(const juce::String& path, const juce::String& prefix);
 

@@ -213,13 +213,22 @@ void Model::load_init_patch()
         log_error("The init file does not exist - cant init.");
 }
 
+void Model::set_preset_library(PresetLibrary library)
+{
+    _preset_library = std::move(library);
+    if (_preset_library.collections != nullptr)
+        _preset_library.collections->_on_failure.connect(this, [this](const juce::String& text)
+                                                         { _processor.get_user_message().show_warning(text); });
+}
+
 void Model::set_state_from_host_chunk(const void* data, int size)
 {
     _state->load_plugin_state(data, size, false, {});
 
-    // The tree and those who follow it belong to the message thread. A host's thread has the name forgotten there,
-    // after the chunk, which may still wait to be applied when the message thread was busy.
-    const auto forget_file = weakly(this, [this] { _state->set_patch_filename({}, false); });
+    // A host chunk names no file: the tree and the state's last file both forget the preset's. The tree and those who
+    // follow it belong to the message thread. A host's thread has the name forgotten there, after the chunk, which may
+    // still wait to be applied when the message thread was busy.
+    const auto forget_file = weakly(this, [this] { _state->set_patch_filename({}, true); });
     if (on_message_thread())
         forget_file();
     else

@@ -152,7 +152,8 @@ protected:
 
     /// Call it once, from the product's constructor. The library stops watching its folders once the model is
     /// shutting down, and goes first when the model is destroyed.
-    void set_preset_library(PresetLibrary library) { _preset_library = std::move(library); }
+    /// A change to a collection that fails is told on the message line.
+    void set_preset_library(PresetLibrary library);
 
     PluginProcessor& _processor;
     const int _block_size;

@@ -46,6 +46,21 @@ private:
 #endif
 };
 
+/// When this file was compiled, in the framework's date-and-time text. The framework's own compilation date would name
+/// the day that the framework was built, which is not the product's.
+juce::String build_time_text()
+{
+    constexpr const char* months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const juce::String date { __DATE__ }; // "Mmm dd yyyy", the day padded with a space
+    const juce::String time { __TIME__ }; // "hh:mm:ss"
+
+    const int month = juce::String(months).indexOf(date.substring(0, 3)) / 3;
+    const juce::Time built { date.substring(7).getIntValue(),           month,
+                             date.substring(4, 6).trim().getIntValue(), time.substring(0, 2).getIntValue(),
+                             time.substring(3, 5).getIntValue(),        time.substring(6, 8).getIntValue() };
+    return built.toString(true, true);
+}
+
 bool is_silent(const float* samples, int count) noexcept
 {
     for (int i = 0; i < count; ++i)
@@ -74,7 +89,7 @@ PluginProcessor::PluginProcessor()
     _bypass = std::make_unique<juce::AudioParameterBool>(juce::ParameterID { "byps", 0 }, "Bypass", false);
 
     log("Loaded as " + juce::String(getWrapperTypeDescription(wrapperType)));
-    log("COMPILATION TIMESTAMP: --------------------- " __DATE__ " " __TIME__ " ---------------------------------");
+    log("COMPILATION TIMESTAMP: --------------------- " + build_time_text() + " ---------------------------------");
 
     if (!cpu_meets_simd_requirement())
         log_error("CPU does not support SIMD version of the plugin. ");
@@ -177,11 +192,10 @@ void PluginProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiB
 void PluginProcessor::_process_chunks(juce::AudioBuffer<float>& buffer, bool model_runs)
 {
     _last_block_silent = true;
-    if (buffer.getNumChannels() < 2)
-        return;
-
-    float* left = buffer.getWritePointer(0);
-    float* right = buffer.getWritePointer(1);
+    // Without two channels nothing is read or written, but the transport's edges and the resets are served as ever.
+    const bool has_stereo = buffer.getNumChannels() >= 2;
+    float* left = has_stereo ? buffer.getWritePointer(0) : nullptr;
+    float* right = has_stereo ? buffer.getWritePointer(1) : nullptr;
     auto& output = _model->get_output();
 
     for (int offset = 0, chunk = 0; offset < buffer.getNumSamples(); ++chunk)
@@ -190,10 +204,15 @@ void PluginProcessor::_process_chunks(juce::AudioBuffer<float>& buffer, bool mod
             _playhead->clear_edges();
 
         const int count = std::min(buffer.getNumSamples() - offset, block_size);
-        StereoBlock block { left + offset, right + offset, count };
-
         _model->check_cut_tail();
         _model->reset_if_requested();
+        if (!has_stereo)
+        {
+            offset += count;
+            continue;
+        }
+
+        StereoBlock block { left + offset, right + offset, count };
         if (model_runs)
         {
             _model->process(block, count);

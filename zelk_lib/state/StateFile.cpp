@@ -2,7 +2,6 @@
 
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/SafeWrite.h"
-#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/state/TreeReader.h"
 
 #include <algorithm>
@@ -62,12 +61,12 @@ juce::MemoryBlock to_state_bytes(const juce::ValueTree& tree)
 
 bool write_state_file(const juce::ValueTree& tree, const juce::File& file)
 {
-    if (FileHelper::write_safely(file, to_state_bytes(tree)))
+    const auto written = FileHelper::write_safely(file, to_state_bytes(tree));
+    if (written.wasOk())
         return true;
 
     log_static_error("Can't save current state - failed to open " + file.getFullPathName());
-    log_static_error(platform::is_read_only(file) ? "The file is read-only."
-                                                  : "The folder cannot be written to, or the disk is full.");
+    log_static_error(written.getErrorMessage());
     return false;
 }
 

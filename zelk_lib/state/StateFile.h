@@ -22,7 +22,7 @@ juce::ValueTree read_state_file(const juce::File& file, const juce::Identifier& 
                                 juce::String& error);
 
 /// The named properties of the file's root, all of them or none. Looks only at the start of the file, so it is fast
-/// enough for scanning a library, and finds nothing in a root with very large properties.
+/// enough for scanning a library, and finds only the properties that lie whole before the first very large one.
 [[nodiscard]] std::map<juce::String, juce::var> read_state_file_properties(const juce::File& file,
                                                                            const juce::StringArray& names);
 } // namespace zelk

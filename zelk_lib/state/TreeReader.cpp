@@ -31,7 +31,7 @@ juce::ValueTree TreeReader::read_tree(const void* data, std::size_t size)
 
 juce::ValueTree TreeReader::read_root(const void* data, std::size_t size)
 {
-    return TreeReader(data, size)._read_type_and_properties(0);
+    return TreeReader(data, size)._read_type_and_properties(0, true);
 }
 
 TreeReader::TreeReader(const void* data, std::size_t size) noexcept
@@ -64,7 +64,7 @@ juce::ValueTree TreeReader::_read_node(int depth)
     return node;
 }
 
-juce::ValueTree TreeReader::_read_type_and_properties(int depth)
+juce::ValueTree TreeReader::_read_type_and_properties(int depth, bool partial)
 {
     const auto type = _read_name();
     const auto num_properties = _read_count();
@@ -77,7 +77,7 @@ juce::ValueTree TreeReader::_read_type_and_properties(int depth)
         const auto name = _read_name();
         const auto value = _read_value(depth);
         if (!name || !value)
-            return {};
+            return partial ? node : juce::ValueTree();
 
         node.setProperty(*name, *value, nullptr);
     }

@@ -20,14 +20,17 @@ public:
     /// The tree at the start of the bytes, or an invalid tree when it is corrupt or cut short. Bytes may follow it.
     [[nodiscard]] static juce::ValueTree read_tree(const void* data, std::size_t size);
 
-    /// The root with its properties alone; the bytes may end anywhere after them.
+    /// The root with its properties alone, for reading the start of a file. The bytes may end anywhere after the
+    /// root's type and count: the root keeps the properties that came whole before the end, or before one that is
+    /// corrupt.
     [[nodiscard]] static juce::ValueTree read_root(const void* data, std::size_t size);
 
 private:
     TreeReader(const void* data, std::size_t size) noexcept;
 
     juce::ValueTree _read_node(int depth);
-    juce::ValueTree _read_type_and_properties(int depth);
+    /// With `partial`, a property that is cut short or corrupt ends the node rather than invalidating it.
+    juce::ValueTree _read_type_and_properties(int depth, bool partial = false);
     std::optional<juce::var> _read_value(int depth);
     std::optional<juce::var> _read_payload(char marker, int depth);
     std::optional<juce::var> _read_array(int depth);

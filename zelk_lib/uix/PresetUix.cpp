@@ -1,10 +1,13 @@
 #include "zelk_lib/uix/PresetUix.h"
 
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/LinearLayout.h"
+
+#include <algorithm>
 
 namespace zelk
 {
@@ -58,23 +61,28 @@ void PresetUix::init_display()
 juce::PopupMenu PresetUix::build_presets_menu()
 {
     // From the patch file name, which also the start-up preset sets before any editor listens.
-    const auto current = get_state().get_patch_filename();
+    const auto current = juce::File::createFileWithoutCheckingPath(get_state().get_patch_filename());
     const auto tops = FileHelper::get_preset_folders();
+
+    const auto is_top = [&tops](const juce::File& folder)
+    { return std::ranges::any_of(tops, [&folder](const auto& top) { return platform::same_path(top, folder); }); };
 
     juce::PopupMenu menu;
     bool has_items = false;
     for (const auto& folder : FileHelper::get_preset_folders_with_presets())
     {
-        const bool recursive = !tops.contains(folder);
-        const auto files = FileHelper::find_preset_files(folder, recursive);
+        const auto files = FileHelper::find_preset_files(folder, !is_top(folder));
         if (files.isEmpty())
             continue;
         if (has_items)
             menu.addSeparator();
-        menu.addSectionHeader(
-            FileHelper::remove_order_prefix(FileHelper::remove_pack_extension(folder.getFileName()).toUpperCase()));
+
+        // A folder's name heads its presets as an item that cannot be chosen, drawn dimmed like any such item.
+        menu.addItem(
+            FileHelper::remove_order_prefix(FileHelper::remove_pack_extension(folder.getFileName()).toUpperCase()),
+            false, false, [] {});
         for (const auto& file : files)
-            menu.addItem(menu_text_of(file), true, file.getFullPathName().equalsIgnoreCase(current),
+            menu.addItem(menu_text_of(file), true, platform::same_path(file, current),
                          action([this, file] { do_load(file); }));
         has_items = true;
     }
