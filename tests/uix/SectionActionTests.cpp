@@ -2,7 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEditor.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/uix/UixParamOps.h"
 
 #include <gtest/gtest.h>

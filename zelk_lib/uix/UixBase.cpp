@@ -4,7 +4,7 @@
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"

@@ -6,7 +6,7 @@
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 
 namespace zelk
 {

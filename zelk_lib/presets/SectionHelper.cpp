@@ -1,4 +1,4 @@
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 
 #include "zelk_lib/core/DebugText.h"
 #include "zelk_lib/core/FileNames.h"
