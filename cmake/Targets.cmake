@@ -63,3 +63,12 @@ function(zelk_add_library layer)
     zelk_find_sources(sources)
     zelk_add_target(zelk_${layer} STATIC SOURCES ${sources} ${ARGN})
 endfunction()
+
+# zelk_read_layers(<variable>)
+# The layers of cmake/layers.txt, lowest first.
+function(zelk_read_layers variable)
+    file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/layers.txt" lines REGEX "^[^#]")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${PROJECT_SOURCE_DIR}/cmake/layers.txt")
+    set(${variable} ${lines} PARENT_SCOPE)
+endfunction()

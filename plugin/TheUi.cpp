@@ -1,5 +1,6 @@
 #include "plugin/TheUi.h"
 
+#include "plugin/ProductParams.h"
 #include "plugin/TheModel.h"
 #include "plugin/TheProcessor.h"
 #include "zelk_lib/core/BinaryImages.h"
@@ -29,6 +30,8 @@ namespace zelk
 {
 namespace
 {
+constexpr auto logo_id = "vusk_logo";
+
 std::unique_ptr<ImageActionButton> image_button(EditorContext& editor, const char* image)
 {
     return std::make_unique<ImageActionButton>(editor, get_binary_image(image));
@@ -85,14 +88,14 @@ void TheUi::create_named_widgets()
     main_kit.add("user_message", std::make_unique<UserMessageWidget>(editor));
     main_kit.add("tooltips", std::make_unique<ToolTipWidget>(editor, &get_settings()));
     main_kit.add("plugin_logo", image_button(editor, "plugin_logo_png"));
-    main_kit.add("vusk_logo", image_button(editor, "vusk_logo_png"));
+    main_kit.add(logo_id, image_button(editor, "vusk_logo_png"));
     main_kit.add("fav_icon", std::make_unique<SvgToggleButton>(editor, get_binary_svg("fav_on_svg"),
                                                                get_binary_svg("fav_off_svg")));
     main_kit.add("main_rows", std::make_unique<FileDropLayout<V_Layout>>(editor));
     main_kit.add("peak_meter_out_L", std::make_unique<LevelDisplay>(editor, _model->get_peak_meter_left()));
     main_kit.add("peak_meter_out_R", std::make_unique<LevelDisplay>(editor, _model->get_peak_meter_right()));
     main_kit.add("corner_resizer", std::make_unique<CornerResizer>(editor));
-    main_kit.add("wet_lock", toggle_button(editor, "sputnik_off_png", "sputnik_png"));
+    main_kit.add(wet_lock_name, toggle_button(editor, "sputnik_off_png", "sputnik_png"));
 }
 
 void TheUi::add_widget_factories()
@@ -129,7 +132,7 @@ void TheUi::colour_look_and_feel()
 void TheUi::create_uixes()
 {
     uixes->add(std::make_unique<SaveUix>(this, _model));
-    uixes->add(std::make_unique<OtherUix>(this, _model));
+    uixes->add(std::make_unique<OtherUix>(this, _model, OtherUix::Names { logo_id, wet_lock_name, ParamIds::wet }));
     uixes->add(std::make_unique<PresetUix>(this, _model));
     uixes->add(std::make_unique<GenericUix>(this, _model));
 

@@ -292,6 +292,7 @@ TEST(ApplyState, TheValidationHostWithoutAnEditorHasTheStateAppliedOnItsOwnThrea
 
 TEST(ApplyState, ALoadThatTheMessageThreadNeverRanIsDroppedWithItsState)
 {
+    // Passes unless it crashes: the sanitizer builds of CI are what make a use after free or a leak here fail.
     auto rig = std::make_unique<PartRig>();
     rig->num_open_editors = 1;
     const auto tree = rig->state.copy_state();

@@ -342,6 +342,7 @@ TEST(GenericConnector, TheMakersLogoOpensItsSiteAndTheMenuRevealsTheFolders)
 
 TEST(GenericConnector, PanicOutlivesTheEditorAndThePlugin)
 {
+    // Passes unless it crashes: the sanitizer builds of CI are what make a use after free or a leak here fail.
     auto rig = std::make_unique<EditorRig>();
     auto& editor = rig->open();
     connector<GenericUix>(editor).panic();
@@ -375,6 +376,7 @@ TEST(ConnectorBase, MenuActionsDoNothingOnceTheirConnectorIsGone)
 
 TEST(ConnectorBase, ClosesCleanlyWithAMenuOrAChooserOpen)
 {
+    // Passes unless it crashes: the sanitizer builds of CI are what make a use after free or a leak here fail.
     for (const bool chooser : { false, true })
     {
         EditorRig rig;

@@ -2,7 +2,7 @@
 #include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/ui/Uix.h"
 #include "zelk_lib/uix/UixBase.h"

@@ -2,7 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEditor.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/uix/UixParamOps.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,9 @@ TEST_F(SectionActions, StepThroughThePresetsOfTheSectionAndWrapAround)
     }
     connector.prev_section_preset("OSC2", {});
     EXPECT_EQ(product.value("osc2_pitch"), -12.0f);
+    product.param("osc2_pitch")->set_value_with_gesture(3.0f);
+    connector.next_section_preset("OSC2", { "osc2_pitch" });
+    EXPECT_EQ(product.value("osc2_pitch"), 3.0f);
 
     const LogCapture log;
     connector.next_section_preset("FX", {});

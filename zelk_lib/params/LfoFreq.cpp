@@ -6,7 +6,7 @@ namespace zelk
 {
 bool LfoFreq::is_synced() const
 {
-    return sync != nullptr && sync->float_value->get_value01() > 0.5f;
+    return sync != nullptr && sync->is_on();
 }
 
 juce::String LfoFreq::get_text() const

@@ -84,6 +84,7 @@ private:
     juce::Array<std::shared_ptr<PresetFilter>> _filters;
 
     juce::Array<PresetInfo> _searched;
+    // Where a search word is looked for. Nothing in this product changes them: it searches names only.
     bool _search_in_name = true;
     bool _search_in_notes = false;
     bool _search_in_author = false;

@@ -35,14 +35,6 @@ juce::PropertiesFile::Options last_saved_options()
 }
 } // namespace
 
-void FileProperty::set(const juce::File& file)
-{
-    if (file.getFullPathName() == _file.getFullPathName())
-        return;
-    _file = file;
-    _on_change.emit(file);
-}
-
 Model::Model(PluginProcessor& processor)
     : Logging { processor.get_instance_id() },
       _processor { processor },

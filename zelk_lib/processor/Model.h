@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk_lib/core/FileProperty.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/Receiver.h"
 #include "zelk_lib/core/Signal.h"
@@ -31,21 +32,6 @@ class StereoBlock;
 class TheState;
 class ZelkUndoManager;
 struct IModSys;
-
-/// A file with a signal that tells when it changes.
-class FileProperty
-{
-public:
-    [[nodiscard]] const juce::File& get() const noexcept { return _file; }
-
-    /// Emits only when the path differs from the stored one.
-    void set(const juce::File& file);
-
-    Signal<juce::File> _on_change { "FileProperty::_on_change" };
-
-private:
-    juce::File _file;
-};
 
 /// Everything that makes up the sound of one instance, and its way to and from presets. The product derives from it
 /// and adds the audio path.

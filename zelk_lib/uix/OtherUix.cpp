@@ -6,26 +6,20 @@
 
 namespace zelk
 {
-namespace
-{
-constexpr auto wet_lock = "wet_lock";
-constexpr auto wet_id = "wet";
-} // namespace
-
 void OtherUix::init_respond_to_useractions()
 {
-    connect_mouse_down("vusk_logo", [] { platform::open_url(get_config().get_partner_url()); });
-    connect_mouse_down(wet_lock,
+    connect_mouse_down(_names.logo_id, [] { platform::open_url(get_config().get_partner_url()); });
+    connect_mouse_down(_names.lock_name,
                        [this]
                        {
                            auto& locks = model->get_param_locks();
-                           locks.set_locked(wet_lock, !locks.is_locked(wet_lock));
+                           locks.set_locked(_names.lock_name, !locks.is_locked(_names.lock_name));
                            sync_wet_lock();
                        });
 }
 
 void OtherUix::sync_wet_lock()
 {
-    set_toggle_state(wet_lock, model->get_locked_param_ids().contains(wet_id));
+    set_toggle_state(_names.lock_name, model->get_locked_param_ids().contains(_names.locked_param_id));
 }
 } // namespace zelk

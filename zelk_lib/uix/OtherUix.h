@@ -9,12 +9,23 @@ namespace zelk
 class OtherUix : public UixBase
 {
 public:
-    using UixBase::UixBase;
+    /// The product's names for what this connector serves.
+    struct Names
+    {
+        juce::String logo_id;         ///< the logo's widget
+        juce::String lock_name;       ///< the lock, its setting and its button's widget
+        juce::String locked_param_id; ///< the parameter that the lock holds
+    };
+
+    OtherUix(PluginUi* editor, Model* model, Names names) : UixBase(editor, model), _names(std::move(names)) {}
 
     void on_ui_timer() override { sync_wet_lock(); }
     void init_respond_to_useractions() override;
     void init_display() override { sync_wet_lock(); }
 
     void sync_wet_lock();
+
+private:
+    const Names _names;
 };
 } // namespace zelk

@@ -1,9 +1,10 @@
 #include "zelk_lib/uix/UixBase.h"
 
+#include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -70,7 +71,9 @@ juce::Component* UixBase::find_widget(const juce::String& id)
 
 void UixBase::report_assert(const char* file, int line, const juce::String& id)
 {
-    UixParamOps::report_assert(file, line, id);
+    const auto path = juce::String(file);
+    const auto name = path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false);
+    log_error_once("ASSERT FAILED at " + name + " :" + juce::String(line) + " " + id);
 }
 
 void UixBase::set_label_text(const juce::String& id, const juce::String& text)
@@ -165,16 +168,30 @@ void UixBase::connect_user_message(const juce::String& id)
 
 void UixBase::show_menu_at(const juce::PopupMenu& menu, juce::Component* target, int min_columns)
 {
+    show_menu_at(menu, target, ui, min_columns);
+}
+
+void UixBase::show_menu_at(const juce::PopupMenu& menu, juce::Component* target, EditorContext* editor, int min_columns)
+{
     juce::PopupMenu::dismissAllActiveMenus();
+
+    auto* const editor_component = dynamic_cast<juce::Component*>(editor);
     auto options = juce::PopupMenu::Options().withMinimumNumColumns(min_columns);
-    if (ui != nullptr)
-        options = options.withStandardItemHeight(ui->get_menu_item_height()).withDeletionCheck(*ui);
+    if (editor != nullptr)
+        options = options.withStandardItemHeight(editor->get_menu_item_height());
+
+    // The menu stands on the target, which goes with the editor or before it; without one, on the editor.
     if (target != nullptr)
+    {
         options = options.withTargetComponent(target).withTargetScreenArea(target->getScreenBounds());
+        options = options.withDeletionCheck(*target);
+    }
     else
     {
         const auto mouse = juce::Desktop::getMousePosition();
-        options = options.withTargetComponent(ui).withTargetScreenArea({ mouse.x, mouse.y, 0, 0 });
+        options = options.withTargetComponent(editor_component).withTargetScreenArea({ mouse.x, mouse.y, 0, 0 });
+        if (editor_component != nullptr)
+            options = options.withDeletionCheck(*editor_component);
     }
     juce::PopupMenu(menu).showMenuAsync(options);
 }

@@ -61,6 +61,11 @@ public:
     void show_menu_at(const juce::PopupMenu& menu, juce::Component* target, int min_columns = 1);
     void show_menu_at(const juce::PopupMenu& menu, const juce::String& id);
 
+    /// The one way in which connectors and their parameter operations show a menu: the editor, which may be null,
+    /// gives the item height, and stands in for a missing target. The menu closes when what it stands on goes away.
+    static void show_menu_at(const juce::PopupMenu& menu, juce::Component* target, EditorContext* editor,
+                             int min_columns);
+
     /// A menu action that does nothing once this connector is gone.
     [[nodiscard]] std::function<void()> action(std::function<void()> function);
 

@@ -1,6 +1,5 @@
 #include "zelk_lib/uix/UixParamOps.h"
 
-#include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/LfoFreq.h"
 #include "zelk_lib/params/ParamRegistry.h"
@@ -10,6 +9,7 @@
 #include "zelk_lib/ui/widgets/LabeledSlider.h"
 #include "zelk_lib/ui/widgets/SliderValuesDisplayer.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
+#include "zelk_lib/uix/UixBase.h"
 
 namespace zelk
 {
@@ -29,12 +29,6 @@ int num_steps(const PluginParam& param)
 float step_value(const PluginParam& param, int index)
 {
     return param.desc.range.start + param.desc.range.interval * static_cast<float>(index);
-}
-
-/// A parameter counts as on in the upper half of its range.
-bool is_on(const PluginParam& param)
-{
-    return param.float_value->get_value01() > 0.5f;
 }
 
 /// Sets a plain value inside a gesture, as one undo step of that name.
@@ -60,15 +54,6 @@ UixParamOps::~UixParamOps()
     unlink_all();
 }
 
-void UixParamOps::report_assert(const char* file, int line, const juce::String& id)
-{
-    const auto path = juce::String(file);
-    const auto name = path.containsAnyOf("\\/")
-                          ? path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false)
-                          : path;
-    log_error_once("ASSERT FAILED at " + name + " :" + juce::String(line) + " " + id);
-}
-
 std::shared_ptr<PluginParam> UixParamOps::get_param(const juce::String& id) const
 {
     return _registry.get_param(id);
@@ -83,41 +68,34 @@ std::shared_ptr<PluginParam> UixParamOps::_checked_param(const juce::String& id,
 {
     auto param = get_param(id);
     if (param == nullptr)
-        report_assert(__FILE__, line, id);
+        UixBase::report_assert(__FILE__, line, id);
     return param;
 }
 
 bool UixParamOps::is_param_on(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param != nullptr && is_on(*param);
+    return param != nullptr && param->is_on();
 }
 
 bool UixParamOps::is_param_off(const juce::String& id) const
 {
     const auto param = _checked_param(id, __LINE__);
-    return param == nullptr || !is_on(*param);
-}
-
-void UixParamOps::_set_in_gesture(PluginParam& param, float value01)
-{
-    auto& value = *param.float_value;
-    value.begin_gesture();
-    value.set_value(value01);
-    value.end_gesture();
+    return param == nullptr || !param->is_on();
 }
 
 void UixParamOps::set_param_on(const juce::String& id)
 {
     // The second step of a stepped parameter; for a switch, or a continuous parameter, the top.
     if (const auto param = _checked_param(id, __LINE__))
-        _set_in_gesture(*param, num_steps(*param) > 2 ? 1.0f / static_cast<float>(num_steps(*param) - 1) : 1.0f);
+        set_value01_with_gesture(*param->float_value,
+                                 num_steps(*param) > 2 ? 1.0f / static_cast<float>(num_steps(*param) - 1) : 1.0f);
 }
 
 void UixParamOps::set_param_value01(const juce::String& id, float value01)
 {
     if (const auto param = _checked_param(id, __LINE__))
-        _set_in_gesture(*param, juce::jlimit(0.0f, 1.0f, value01));
+        set_value01_with_gesture(*param->float_value, juce::jlimit(0.0f, 1.0f, value01));
 }
 
 void UixParamOps::set_param_value(const juce::String& id, float value)
@@ -130,21 +108,21 @@ void UixParamOps::connect_switch_label(const juce::String& label_id, const juce:
 {
     auto* const label = get_uikit().get_layoutable(label_id);
     if (label == nullptr)
-        return report_assert(__FILE__, __LINE__, label_id);
+        return UixBase::report_assert(__FILE__, __LINE__, label_id);
 
-    label->observer._on_mouse_down.connect_async(this,
-                                                 [this, param_id]
-                                                 {
-                                                     const auto param = _checked_param(param_id, __LINE__);
-                                                     const int steps = param != nullptr ? num_steps(*param) : 0;
-                                                     if (steps < 2)
-                                                         return;
+    label->observer._on_mouse_down.connect_async(
+        this,
+        [this, param_id]
+        {
+            const auto param = _checked_param(param_id, __LINE__);
+            const int steps = param != nullptr ? num_steps(*param) : 0;
+            if (steps < 2)
+                return;
 
-                                                     const int step = static_cast<int>(param->float_value->get_value());
-                                                     const int next = (step + 1) % steps;
-                                                     _set_in_gesture(*param, static_cast<float>(next)
-                                                                                 / static_cast<float>(steps - 1));
-                                                 });
+            const int step = static_cast<int>(param->float_value->get_value());
+            const int next = (step + 1) % steps;
+            set_value01_with_gesture(*param->float_value, static_cast<float>(next) / static_cast<float>(steps - 1));
+        });
 }
 
 void UixParamOps::connect_on_off(const juce::String& param_id, const juce::String& widget_id)
@@ -156,7 +134,7 @@ void UixParamOps::connect_on_off(const juce::String& param_id, const juce::Strin
     const auto show = [this, param, widget_id](float)
     {
         if (auto* widget = get_uikit().get_layoutable(widget_id))
-            widget->set_blocked(!is_on(*param));
+            widget->set_blocked(!param->is_on());
     };
     param->float_value->_on_value01_changed.connect_async(this, show);
     show(0.0f);
@@ -174,7 +152,7 @@ void UixParamOps::auto_param_on(const juce::StringArray& widget_ids, const juce:
                                                                       set_param_on(param_id);
                                                           });
         else
-            report_assert(__FILE__, __LINE__, id);
+            UixBase::report_assert(__FILE__, __LINE__, id);
 }
 
 void UixParamOps::on_param_change(const juce::String& param_id, std::function<void()> handler)
@@ -195,7 +173,7 @@ void UixParamOps::add_slider_context_menu_on_right_mouse_down(const juce::String
 
     layoutable->observer._on_right_mouse_down.connect_async(
         this, [this, param, target = juce::Component::SafePointer(&target), labels, values, min_columns]
-        { show_menu_at(make_slider_menu(param, labels, values), target.getComponent(), min_columns); });
+        { _show_menu_at(make_slider_menu(param, labels, values), target.getComponent(), min_columns); });
 }
 
 juce::PopupMenu UixParamOps::make_slider_menu(const std::shared_ptr<PluginParam>& param,
@@ -226,15 +204,15 @@ void UixParamOps::show_rate_popup(const juce::String& param_id, const juce::Stri
                      weakly(this, [this, param, value, transaction_name]
                             { set_as_undo_step(_undo_manager, transaction_name, *param, value); }));
     }
-    show_menu_at(std::move(menu), get_uikit().get_component(widget_id), 1);
+    _show_menu_at(std::move(menu), get_uikit().get_component(widget_id), 1);
 }
 
 void UixParamOps::show_bpm_popup(const juce::String& sync_id, const juce::String& target_id,
                                  const juce::String& widget_id, const juce::String& transaction_name,
                                  const std::function<float(int)>& value_of)
 {
-    show_menu_at(make_bpm_menu(sync_id, target_id, transaction_name, value_of), get_uikit().get_component(widget_id),
-                 1);
+    _show_menu_at(make_bpm_menu(sync_id, target_id, transaction_name, value_of), get_uikit().get_component(widget_id),
+                  1);
 }
 
 juce::PopupMenu UixParamOps::make_bpm_menu(const juce::String& sync_id, const juce::String& target_id,
@@ -264,7 +242,7 @@ void UixParamOps::connect_lfo_rate(const std::shared_ptr<const LfoFreq>& rate, c
 {
     auto* const slider = get_uikit().get_as<LabeledSlider>(slider_id);
     if (slider == nullptr || rate == nullptr)
-        return report_assert(__FILE__, __LINE__, slider_id);
+        return UixBase::report_assert(__FILE__, __LINE__, slider_id);
 
     SliderValuesDisplayer::show_always(*this, *slider,
                                        [rate, unit](float)
@@ -279,7 +257,7 @@ void UixParamOps::connect_lfo_rate_show_always(const std::shared_ptr<const LfoFr
 {
     auto* const slider = get_uikit().get_as<LabeledSlider>(slider_id);
     if (slider == nullptr || rate == nullptr)
-        return report_assert(__FILE__, __LINE__, slider_id);
+        return UixBase::report_assert(__FILE__, __LINE__, slider_id);
 
     const auto show = [this, rate]
     {
@@ -292,18 +270,8 @@ void UixParamOps::connect_lfo_rate_show_always(const std::shared_ptr<const LfoFr
         rate->sync->float_value->_on_value01_changed.connect_async(this, [show](float) { show(); });
 }
 
-void UixParamOps::show_menu_at(juce::PopupMenu menu, juce::Component* target, int min_columns)
+void UixParamOps::_show_menu_at(const juce::PopupMenu& menu, juce::Component* target, int min_columns)
 {
-    juce::PopupMenu::dismissAllActiveMenus();
-
-    auto options = juce::PopupMenu::Options()
-                       .withStandardItemHeight(editor.get_menu_item_height())
-                       .withMinimumNumColumns(min_columns);
-    if (target != nullptr)
-        options = options.withTargetComponent(target).withDeletionCheck(*target);
-    else
-        options = options.withTargetScreenArea(juce::Rectangle<int>().withPosition(juce::Desktop::getMousePosition()));
-
-    menu.showMenuAsync(options);
+    UixBase::show_menu_at(menu, target, &editor, min_columns);
 }
 } // namespace zelk

@@ -82,7 +82,7 @@ public:
     /// The value display shows the rate whenever the slider is touched or the rate or its sync changes.
     void connect_lfo_rate_show_always(const std::shared_ptr<const LfoFreq>& rate, const juce::String& slider_id);
 
-    // Section presets. Their callbacks are left empty.
+    // Section presets. Their callbacks are left empty. The parameters of `ids_to_keep` keep their values.
     void show_section_popup(const juce::String& section, juce::Component& target);
     void show_section_popup(const juce::String& section, juce::Component& target, juce::Component& to_repaint);
     void show_section_popup(const juce::String& section, juce::Component& target, const juce::StringArray& ids_to_keep);
@@ -94,13 +94,6 @@ public:
     void reset_section(const juce::String& section);
     void reset_section(const juce::String& section, const juce::StringArray& ids_to_keep);
 
-    /// Shows the menu without waiting for it; see `show_menu_at` of the connectors. Without a target, at the mouse.
-    void show_menu_at(juce::PopupMenu menu, juce::Component* target, int min_columns);
-
-    /// Logs "ASSERT FAILED at" with the file name of the place, its line and the id, once for each text in the
-    /// process.
-    static void report_assert(const char* file, int line, const juce::String& id);
-
     /// The label that shows values while they change; none until the editor names one.
     TextLabel* value_display = nullptr;
 
@@ -109,8 +102,8 @@ protected:
 
 private:
     [[nodiscard]] std::shared_ptr<PluginParam> _checked_param(const juce::String& id, int line) const;
-    void _step_section_preset(const juce::String& section, int step);
-    static void _set_in_gesture(PluginParam& param, float value01);
+    void _step_section_preset(const juce::String& section, int step, const juce::StringArray& ids_to_keep);
+    void _show_menu_at(const juce::PopupMenu& menu, juce::Component* target, int min_columns);
 
     ParamRegistry& _registry;
     ZelkUndoManager& _undo_manager;

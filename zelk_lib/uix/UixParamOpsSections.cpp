@@ -6,7 +6,7 @@
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 
 namespace zelk
 {
@@ -78,10 +78,10 @@ void UixParamOps::show_section_popup(const juce::String& section, juce::Componen
     menu.addItem("REMOVE ALL MODULES",
                  act([this, section] { _sections->reset_section_modules(section, ignore_name); }));
     menu.addItem("REVEAL DIR", act([folder] { SectionHelper::reveal_folder(folder); }));
-    show_menu_at(std::move(menu), &target, 1);
+    _show_menu_at(menu, &target, 1);
 }
 
-void UixParamOps::_step_section_preset(const juce::String& section, int step)
+void UixParamOps::_step_section_preset(const juce::String& section, int step, const juce::StringArray& ids_to_keep)
 {
     if (_sections == nullptr)
         return;
@@ -103,17 +103,17 @@ void UixParamOps::_step_section_preset(const juce::String& section, int step)
 
     const int next = juce::negativeAwareModulo(index < 0 && step < 0 ? 0 : index + step, presets.size());
     _current_presets[section] = presets[next].getFileName();
-    _sections->restore_section(folder, section, presets[next].getFileName(), ignore_name);
+    _sections->restore_section(folder, section, presets[next].getFileName(), ignore_name, ids_to_keep);
 }
 
-void UixParamOps::next_section_preset(const juce::String& section, const juce::StringArray& /*ids_to_keep*/)
+void UixParamOps::next_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep)
 {
-    _step_section_preset(section, 1);
+    _step_section_preset(section, 1, ids_to_keep);
 }
 
-void UixParamOps::prev_section_preset(const juce::String& section, const juce::StringArray& /*ids_to_keep*/)
+void UixParamOps::prev_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep)
 {
-    _step_section_preset(section, -1);
+    _step_section_preset(section, -1, ids_to_keep);
 }
 
 void UixParamOps::random_section_preset(const juce::String& section, const juce::StringArray& ids_to_keep)

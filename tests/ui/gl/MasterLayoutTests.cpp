@@ -102,6 +102,7 @@ TEST(MasterLayout, CopiesTheSoftwareGradientAsItWouldBeDrawnAndDrawsItAnewWhenIt
 
 TEST(MasterLayout, CanBeClosedWhileOpenGlIsStarting)
 {
+    // Passes unless it crashes: the sanitizer builds of CI are what make a use after free or a leak here fail.
     for (int round = 0; round < 4; ++round)
     {
         test::GlWindow window;

@@ -23,6 +23,6 @@ BlockDescriptor read_block_descriptor(const juce::ValueTree& block)
 
 bool BlockBase::is_enabled() const
 {
-    return on_param == nullptr || on_param->float_value->get_value01() > 0.5f;
+    return on_param == nullptr || on_param->is_on();
 }
 } // namespace zelk

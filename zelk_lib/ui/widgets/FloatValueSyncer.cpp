@@ -10,7 +10,8 @@ FloatValueSyncer::FloatValueSyncer(std::shared_ptr<FloatValue> value, ZelkUndoMa
     : _value(std::move(value)),
       _undo_manager(undo_manager)
 {
-    _value->_on_value01_changed.connect_async(this, &FloatValueSyncer::on_value01_changed);
+    // A plain connection: the syncer makes the one hop to the message thread itself.
+    _value->_on_value01_changed.connect(this, &FloatValueSyncer::on_value01_changed);
 }
 
 FloatValueSyncer::~FloatValueSyncer()

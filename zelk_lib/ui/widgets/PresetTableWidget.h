@@ -121,7 +121,7 @@ private:
     void _on_position_moved(double start);
 
     int _first_col = 0;
-    bool _column_scrollbar_shown = false;
+    bool _column_scrollbar_shown = false; ///< nothing in this product shows the column bar; the position bar serves
     double _column_step = 1.0;
     bool _position_scrollbar_shown = true;
     PresetTableScrollBarListener _column_listener;

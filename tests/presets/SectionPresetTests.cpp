@@ -2,8 +2,8 @@
 #include "tests/support/LogCapture.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/params/PluginParam.h"
-#include "zelk_lib/params/SectionHelper.h"
 #include "zelk_lib/params/SectionNames.h"
+#include "zelk_lib/presets/SectionHelper.h"
 #include "zelk_lib/state/StateFile.h"
 #include "zelk_lib/state/StateIds.h"
 

@@ -59,8 +59,10 @@ public:
 
     /// Replaces a preset of that name. A name that would lead out of the folder is refused.
     bool save_section(const juce::String& section, const juce::String& name, const Callback& callback);
+
+    /// The parameters of `ids_to_keep`, named as in the section restored to, keep their values.
     void restore_section(const juce::File& folder, const juce::String& section, const juce::String& name,
-                         const Callback& callback);
+                         const Callback& callback, const juce::StringArray& ids_to_keep = {});
 
     /// Sets the section's parameters to their defaults as one undo step; without a list to keep, only those that
     /// differ. The callback receives "DEFAULT".

@@ -1,4 +1,4 @@
-#include "zelk_lib/params/SectionHelper.h"
+#include "zelk_lib/presets/SectionHelper.h"
 
 #include "zelk_lib/core/DebugText.h"
 #include "zelk_lib/core/FileNames.h"
@@ -186,15 +186,23 @@ bool SectionHelper::write_section_file(const SectionRecord& record, const juce::
 }
 
 void SectionHelper::restore_section(const juce::File& folder, const juce::String& section, const juce::String& name,
-                                    const Callback& callback)
+                                    const Callback& callback, const juce::StringArray& ids_to_keep)
 {
     const auto file = existing_file(folder, name);
     if (!file)
         return;
 
-    const auto record = read_section_file(section, *file);
+    auto record = read_section_file(section, *file);
     if (!record.valid)
         return log_static_error("Cant read section as reading value tree failed.");
+
+    const SectionNames names(section);
+    juce::Array<juce::Identifier> kept;
+    for (const auto& [id, value] : record.params)
+        if (ids_to_keep.contains(names.applied(id.toString())))
+            kept.add(id);
+    for (const auto& id : kept)
+        record.params.remove(id);
 
     apply_section(record, name, callback);
 }
@@ -315,9 +323,7 @@ void SectionHelper::reset_section_params(const juce::String& section, const Call
             if (!ids_to_keep.contains(id))
             {
                 auto& value = *_model.registry.get_param(id)->float_value;
-                value.begin_gesture();
-                value.set_value(value.get_default01());
-                value.end_gesture();
+                set_value01_with_gesture(value, value.get_default01());
             }
     }
 
