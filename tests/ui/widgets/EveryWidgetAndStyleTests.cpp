@@ -1,3 +1,4 @@
+#include "tests/support/Sandbox.h"
 #include "tests/ui/widgets/WidgetRig.h"
 #include "zelk_lib/dsp/PeakMeter.h"
 #include "zelk_lib/params/PluginParam.h"
@@ -264,13 +265,16 @@ TEST(EveryWidgetAndStyle, PutsWhatItDrawsWhereItsGeometrySays)
     }
 }
 
-TEST(EveryWidgetAndStyle, WritesItsSheetWhenAskedTo)
+/// scripts/make-widget-sheet names the file of the layout language's notes in ZELK_STYLE_SHEET.
+TEST(EveryWidgetAndStyle, DrawsTheSheetOfEveryOneAtFiveValues)
 {
     const auto path = juce::SystemStats::getEnvironmentVariable("ZELK_STYLE_SHEET", {});
-    if (path.isEmpty())
-        GTEST_SKIP() << "ZELK_STYLE_SHEET names no file";
+    const auto file = path.isEmpty() ? test::scratch_folder().getChildFile("widget-sheet.png") : juce::File(path);
+    write_sheet(file);
 
-    write_sheet(juce::File(path));
+    const auto sheet = juce::ImageFileFormat::loadFrom(file);
+    ASSERT_TRUE(sheet.isValid()) << file.getFullPathName();
+    EXPECT_GT(sheet.getHeight(), 30 * static_cast<int>(subjects().size())) << "a row for each";
 }
 } // namespace
 } // namespace zelk
