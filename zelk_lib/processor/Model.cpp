@@ -161,18 +161,13 @@ bool Model::set_plugin_state_from_file(const juce::File& file, bool remember, st
     _on_load_begin.emit();
     _loading = true;
 
-    // Names the sound after the file while the load is still one undo step.
-    struct PatchNameUpdater : Receiver
+    // Runs while the load is still one undo step.
+    struct LoadedCallback : Receiver
     {
-        ~PatchNameUpdater() override { unlink_all(); }
-    } updater;
-    _state->_on_set_state_transaction_end.connect(&updater,
-                                                  [this, &file, &on_loaded]
-                                                  {
-                                                      _state->set_patch_name(file.getFileNameWithoutExtension(), false);
-                                                      if (on_loaded)
-                                                          on_loaded();
-                                                  });
+        ~LoadedCallback() override { unlink_all(); }
+    } callback;
+    if (on_loaded)
+        _state->_on_set_state_transaction_end.connect(&callback, [&on_loaded] { on_loaded(); });
 
     const bool loaded = _state->set_plugin_state_from_file(file, remember, false, get_locked_param_ids());
     request_reset();
