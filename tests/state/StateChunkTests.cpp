@@ -231,6 +231,15 @@ TEST(StateFiles, ASavedPresetHoldsTheSoundUnderItsNameAndNoPath)
     EXPECT_FALSE(other.state.set_plugin_state_from_file(preset_file("absent.vusk"), true, false, {}));
     EXPECT_FALSE(other.state.set_plugin_state_from_file(test::scratch_folder(), true, false, {}));
     EXPECT_EQ(other.state.get_patch_filename(), file.getFullPathName());
+
+    // A preset is named after its file, once, whatever name it holds.
+    const auto renamed = preset_file("Pads/Renamed.vusk");
+    ASSERT_TRUE(file.copyFileTo(renamed));
+    int name_changes = 0;
+    other.state._on_patch_name_change.connect(&other, [&name_changes] { ++name_changes; });
+    ASSERT_TRUE(other.state.set_plugin_state_from_file(renamed, true, false, {}));
+    EXPECT_EQ(other.state.get_patch_name(), "Renamed");
+    EXPECT_EQ(name_changes, 1);
 }
 
 TEST(StateFiles, AFailedSaveKeepsTheOldFileTheNameAndTheFlag)

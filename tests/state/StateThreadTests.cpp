@@ -56,7 +56,7 @@ TEST(StateThreads, AutomationGoesOnWhileStatesAreLoadedStoredAndUndone)
                 default: rig.undo_manager.redo(); break;
             }
             rig.registry.timerCallback();
-            rig.state.timerCallback();
+            rig.load_settling.timerCallback();
             return host_done.load();
         });
 

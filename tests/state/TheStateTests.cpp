@@ -151,7 +151,7 @@ TEST(ApplyState, OnlyThePropertiesOfThePristinePartAreTaken)
     EXPECT_EQ(rig.part_node()["colour"].toString(), "blue");
     EXPECT_TRUE(log.contains("property not updated: colour"));
     test::pump_messages();
-    rig.state.timerCallback();
+    rig.load_settling.timerCallback();
     EXPECT_TRUE(rig.state.is_dirty());
 }
 
@@ -218,22 +218,30 @@ TEST(ApplyState, EchoesOfALoadAreNoChangeButLaterChangesAre)
     rig.state.set_plugin_state(rig.state.copy_state(), "switch sound", {}, false);
     EXPECT_FALSE(rig.state.is_dirty());
 
-    // What widgets and the host echo within the half second does not count.
+    // What widgets and the host echo until the load has settled does not count.
     rig.set("gain", 0.9f);
     rig.flush();
     test::pump_messages();
     EXPECT_FALSE(rig.state.is_dirty());
-    rig.state.timerCallback();
+    rig.load_settling.timerCallback();
     EXPECT_FALSE(rig.state.is_dirty());
 
     rig.set("gain", 0.1f);
     rig.flush();
     EXPECT_TRUE(rig.state.is_dirty());
 
+    // An echo that has reached a parameter but not yet the tree when the load settles is still the load's.
+    rig.state.set_plugin_state(rig.state.copy_state(), "switch sound", {}, false);
+    test::pump_messages();
+    rig.set("gain", 0.3f);
+    rig.load_settling.timerCallback();
+    rig.flush();
+    EXPECT_FALSE(rig.state.is_dirty());
+
     // A state that is marked dirty stays so.
     rig.state.set_plugin_state(rig.state.copy_state(), "switch sound", {}, true);
     test::pump_messages();
-    rig.state.timerCallback();
+    rig.load_settling.timerCallback();
     EXPECT_TRUE(rig.state.is_dirty());
 }
 

@@ -29,8 +29,9 @@ struct StateRig : ParamRig, Receiver
     juce::String shown_message;
     std::atomic<int> num_open_editors { 0 };
     juce::AudioParameterBool bypass { "byps", "Bypass", false };
+    LoadSettling load_settling;
     std::shared_ptr<LockWithCounter> lock = std::make_shared<LockWithCounter>();
-    TheState state { { 0, user_message, num_open_editors, &bypass }, lock, param_state, undo_manager };
+    TheState state { { 0, user_message, num_open_editors, load_settling, &bypass }, lock, param_state, undo_manager };
 
 private:
     void connect()

@@ -23,7 +23,6 @@ namespace zelk
 {
 namespace
 {
-constexpr int load_settle_ms = 200;
 constexpr auto outside_user_presets = "<>";
 
 juce::PropertiesFile::Options last_saved_options()
@@ -50,7 +49,8 @@ Model::Model(PluginProcessor& processor)
       _state_lock { std::make_shared<LockWithCounter>() },
       _param_registry { std::make_shared<ParamRegistry>(*_params_state, &_undo_manager, _voice_count, _mod_sys) },
       _state { std::make_shared<TheState>(TheState::Host { processor.get_instance_id(), processor.get_user_message(),
-                                                           processor.get_num_open_editors(), &processor.get_bypass() },
+                                                           processor.get_num_open_editors(), _load_settling,
+                                                           &processor.get_bypass() },
                                           _state_lock, *_params_state, _undo_manager) },
       _param_locks { processor.get_settings() },
       _modulation_registry { std::make_shared<ModulationRegistry>(_state_lock, &_undo_manager, _mod_sys) },
@@ -61,6 +61,7 @@ Model::Model(PluginProcessor& processor)
     log_static("Plugin has " + juce::String(_param_registry->count_host_params()) + " host parameters.");
     AsyncCaller::get_instance();
     _preset_start_folder.set(get_user_patch_save_dir());
+    _load_settling._on_settled.connect(this, [this] { _on_load_end.emit(); });
     _undo_manager._on_new_transaction.connect(this, [this](const juce::String& name)
                                               { count_user_action(_session_stats, name); });
 }
@@ -159,33 +160,21 @@ bool Model::set_plugin_state_from_file(const juce::File& file, bool remember, st
 {
     request_reset();
     _on_load_begin.emit();
-    _loading = true;
+    _load_settling.begin();
 
-    // Names the sound after the file while the load is still one undo step.
-    struct PatchNameUpdater : Receiver
+    // Runs while the load is still one undo step.
+    struct LoadedCallback : Receiver
     {
-        ~PatchNameUpdater() override { unlink_all(); }
-    } updater;
-    _state->_on_set_state_transaction_end.connect(&updater,
-                                                  [this, &file, &on_loaded]
-                                                  {
-                                                      _state->set_patch_name(file.getFileNameWithoutExtension(), false);
-                                                      if (on_loaded)
-                                                          on_loaded();
-                                                  });
+        ~LoadedCallback() override { unlink_all(); }
+    } callback;
+    if (on_loaded)
+        _state->_on_set_state_transaction_end.connect(&callback, [&on_loaded] { on_loaded(); });
 
     const bool loaded = _state->set_plugin_state_from_file(file, remember, false, get_locked_param_ids());
     request_reset();
 
-    _load_end.startTimer(load_settle_ms);
+    _load_settling.end();
     return loaded;
-}
-
-void Model::LoadEnd::timerCallback()
-{
-    stopTimer();
-    _model._loading = false;
-    _model._on_load_end.emit();
 }
 
 void Model::load_init_patch()

@@ -8,6 +8,7 @@
 #include "zelk_lib/params/ParamDescription.h"
 #include "zelk_lib/params/ParamLocks.h"
 #include "zelk_lib/presets/PresetLibrary.h"
+#include "zelk_lib/state/LoadSettling.h"
 #include "zelk_lib/state/UserStats.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -107,8 +108,9 @@ public:
     /// has applied the chunk.
     void set_state_from_host_chunk(const void* data, int size);
 
-    /// True from the start of a preset load until 200 ms after the last one.
-    [[nodiscard]] bool is_loading() const noexcept { return _loading.load(); }
+    /// True from the start of a load until it has settled, a moment after the last one: a preset's, or the host's.
+    /// Any thread.
+    [[nodiscard]] bool is_loading() const noexcept { return _load_settling.is_settling(); }
 
     /// Any thread. The audio thread resets the model before its next chunk.
     void request_reset() noexcept { _reset_requested.store(true); }
@@ -129,7 +131,7 @@ public:
     [[nodiscard]] StereoBlock& get_output() noexcept { return *_output; }
 
     Signal<> _on_load_begin { "Model::_on_load_begin" };
-    Signal<> _on_load_end { "Model::_on_load_end" };
+    Signal<> _on_load_end { "Model::_on_load_end" }; ///< Once the last load has settled.
     Signal<juce::File> _on_save { "Model::_on_save" };
 
 protected:
@@ -152,21 +154,11 @@ protected:
 private:
     void _store_save_time();
 
-    /// Ends the time of a load. A timer of the model's own, so that none outlives it, nor the library.
-    class LoadEnd final : public juce::Timer
-    {
-    public:
-        explicit LoadEnd(Model& model) : _model { model } {}
-        void timerCallback() override;
-
-    private:
-        Model& _model;
-    };
-
     UserStats _session_stats;
-    std::atomic<bool> _loading { false };
     std::atomic<bool> _shutting_down { false };
-    LoadEnd _load_end { *this };
+
+    /// A timer of the model's own, so that none outlives it, nor the state, nor the library.
+    LoadSettling _load_settling;
 
     ZelkUndoManager& _undo_manager;
     std::unique_ptr<StereoBlock> _output;

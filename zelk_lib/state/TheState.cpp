@@ -43,12 +43,12 @@ TheState::TheState(const Host& host, std::shared_ptr<LockWithCounter> lock,
     _parts_copy = _tree.createCopy();
     _param_state.state.appendChild(_tree, nullptr);
     _param_state.state.addListener(this);
+    _host.load_settling._on_settled.connect(this, [this] { _settle_dirty_flag(); });
 }
 
 TheState::~TheState()
 {
     unlink_all();
-    stopTimer();
     _param_state.state.removeListener(this);
 }
 

@@ -3,6 +3,7 @@
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/Receiver.h"
 #include "zelk_lib/core/Signal.h"
+#include "zelk_lib/state/LoadSettling.h"
 #include "zelk_lib/state/LockWithCounter.h"
 #include "zelk_lib/state/StateHooks.h"
 #include "zelk_lib/state/StateListener.h"
@@ -32,18 +33,21 @@ class ZelkUndoManager;
 /// The tree is changed on the message thread, undo and redo included, without the state lock. A host's thread that
 /// stores the state therefore never reads the tree: it takes the values from the parameters and the parts from a
 /// copy that the message thread renews under the state lock after every change below "PARTS".
-class TheState final : public Receiver, public Logging, private juce::ValueTree::Listener, private juce::Timer
+class TheState final : public Receiver, public Logging, private juce::ValueTree::Listener
 {
 public:
     using Listener = StateListener;
     using Part = StatePart;
 
-    /// What the state needs of the processor, which outlives it.
+    /// What the state needs of the processor and the model, which outlive it.
     struct Host
     {
         int instance_id;
         UserMessage& user_message;
         const std::atomic<int>& num_open_editors;
+
+        /// Until a load has settled, its echoes do not make the sound unsaved.
+        LoadSettling& load_settling;
 
         /// Optional. Stored in the host's project while it is on; presets neither hold nor change it.
         juce::RangedAudioParameter* bypass = nullptr;
@@ -115,9 +119,6 @@ public:
     /// Brings a loaded tree, perhaps one of an older version, into the shape that this instance expects.
     [[nodiscard]] juce::ValueTree normalise_state(juce::ValueTree tree);
 
-    /// Ends the half second after a load in which changes do not count as unsaved. Public so that tests need not wait.
-    void timerCallback() override;
-
     StateHooks hooks;
 
     Signal<bool> _on_unsaved_state_change { "TheState::_on_unsaved_state_change" };
@@ -165,6 +166,7 @@ private:
     void _remove_all_children(juce::ValueTree tree);
     void _append_child_copies(const juce::ValueTree& source, juce::ValueTree target);
     void _end_transaction(bool any_not_updated);
+    void _settle_dirty_flag();
 
     // TheStateStorage.cpp
     [[nodiscard]] juce::ValueTree _parse_state(const void* data, std::size_t size, bool as_xml);

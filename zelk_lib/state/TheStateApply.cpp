@@ -19,9 +19,6 @@ namespace
 constexpr int max_wait_for_message_thread_ms = 1000;
 constexpr int pluginval_wait_ms = 1000;
 
-/// Widgets and the host echo loaded values for a while. Those echoes are no changes that need saving.
-constexpr int echo_time_ms = 500;
-
 /// A linear parameter this close to the loaded value is not set, which spares the host a notification.
 constexpr float equal_enough01 = 0.001f;
 } // namespace
@@ -79,6 +76,7 @@ void TheState::_apply(juce::ValueTree tree, const juce::String& transaction_name
     if (_is_pluginval)
         juce::Time::waitForMillisecondCounter(juce::Time::getMillisecondCounter() + pluginval_wait_ms);
 
+    _host.load_settling.begin();
     _load_timing.start_ms = juce::Time::currentTimeMillis();
 
     // A dial that moved a moment ago belongs to the sound that an undo brings back.
@@ -102,6 +100,7 @@ void TheState::_apply(juce::ValueTree tree, const juce::String& transaction_name
     _notify_listeners([](Listener& listener) { listener.on_state_applied(); });
     _load_timing.end_ms = juce::Time::currentTimeMillis();
     _load_timing.duration_ms = _load_timing.end_ms - _load_timing.start_ms;
+    _host.load_settling.end();
     _on_after_set_state.emit();
     _applying_state = false;
     _renew_parts_copy();
@@ -252,18 +251,23 @@ void TheState::_end_transaction(bool any_not_updated)
     };
     juce::MessageManager::callAsync(weakly(this, set_flag));
 
+    // Widgets and the host echo the loaded values until the load has settled. Those echoes are no changes that need
+    // saving.
     const std::scoped_lock lock(*_lock);
     _dirty_after_load = any_not_updated;
     ++_pending_dirty_updates;
-    startTimer(echo_time_ms);
 }
 
-void TheState::timerCallback()
+void TheState::_settle_dirty_flag()
 {
-    const std::scoped_lock lock(*_lock);
-    stopTimer();
+    if (_pending_dirty_updates == 0)
+        return;
 
-    // Every load restarts the timer, so this one call settles all that are pending.
+    // An echo that has reached a parameter but not yet the tree is still one of the load's. Not under the state lock.
+    _flush_params();
+
+    // The last load to end settles all that are pending.
+    const std::scoped_lock lock(*_lock);
     while (_pending_dirty_updates > 0)
     {
         const int count = --_pending_dirty_updates;

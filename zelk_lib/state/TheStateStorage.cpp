@@ -146,6 +146,10 @@ bool TheState::set_plugin_state_from_file(const juce::File& file, bool remember,
     if (!tree.isValid())
         return false;
 
+    // A preset is named after its file, whatever name it holds: a file renamed outside keeps its new name.
+    tree.getChildWithName(StateIds::PARTS)
+        .setProperty(StateIds::PATCH_NAME, file.getFileNameWithoutExtension(), nullptr);
+
     set_plugin_state(tree, load_transaction_name, ids_to_skip, false);
     set_patch_filename(file.getFullPathName(), remember);
     log("set_plugin_state_from_file finished");

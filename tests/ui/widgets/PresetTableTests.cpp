@@ -216,14 +216,14 @@ TEST_F(PresetTable, ASecondClickSoonAfterLoadingIsADoubleClick)
     {
         const char* what;
         juce::int64 load_ms, wait_ms, after_load_ms;
-        bool same_file;
+        bool settling, same_file;
         const char* second;
     };
     const Case cases[] = {
-        { "quick", 300, 0, 100, true, "double_clicked 2 P00002" },
-        { "late after the load", 300, 0, 250, true, "" },
-        { "the load came late", 50, 400, 100, true, "" },
-        { "another file loaded", 300, 0, 100, false, "" },
+        { "quick", 300, 0, 100, true, true, "double_clicked 2 P00002" },
+        { "after the load settled", 300, 0, 250, false, true, "" },
+        { "the load came late", 50, 400, 100, true, true, "" },
+        { "another file loaded", 300, 0, 100, true, false, "" },
     };
     table.set_presets(make_presets(20));
     for (const auto& c : cases)
@@ -232,8 +232,8 @@ TEST_F(PresetTable, ASecondClickSoonAfterLoadingIsADoubleClick)
             &receiver,
             [this, &c](const PresetInfo& info, int)
             {
-                last_load = { now_ms + c.wait_ms + c.load_ms, c.load_ms, c.same_file ? info.info->file : user_file(9) };
-                now_ms = last_load.end_ms + c.after_load_ms;
+                last_load = { c.settling, c.load_ms, c.same_file ? info.info->file : user_file(9) };
+                now_ms += c.wait_ms + c.load_ms + c.after_load_ms;
             });
         reports.clear();
         Mouse(cell(2)).move_to({ 100.0f, 12.0f }).double_click();

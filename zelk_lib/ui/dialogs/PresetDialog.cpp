@@ -36,17 +36,15 @@ PresetDialog::PresetDialog(PluginUi& editor)
     kit.add("preset_fav",
             std::make_unique<SvgToggleButton>(editor, get_binary_svg("fav_on_svg"), get_binary_svg("fav_off_svg")));
 
-    // A click soon after a load of the same preset may be the second of a double click.
-    const std::weak_ptr<TheState> weak_state = model->get_state();
-    table.get_last_load = [weak_state]
+    // A click while the load of the same preset settles may be the second of a double click.
+    const std::weak_ptr<Model> weak_model = model;
+    table.get_last_load = [weak_model]
     {
-        const auto state = weak_state.lock();
-        if (state == nullptr)
+        const auto model = weak_model.lock();
+        if (model == nullptr)
             return PresetTableWidget::LastLoad {};
-        const auto timing = state->get_load_timing();
-        const auto path = state->get_patch_filename();
-        return PresetTableWidget::LastLoad { timing.end_ms, timing.duration_ms,
-                                             path.isNotEmpty() ? juce::File(path) : juce::File() };
+        return PresetTableWidget::LastLoad { model->is_loading(), model->get_state()->get_load_timing().duration_ms,
+                                             model->get_patch_file() };
     };
 
     editor.layout_reader.add(kit);

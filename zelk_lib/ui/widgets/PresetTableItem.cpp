@@ -14,8 +14,8 @@ namespace
 constexpr float star_of_height = 0.8f;
 constexpr float star_zone_beyond = 0.2f; ///< of the star's size: the zone reaches that far past the star
 
-// The second click of a double click follows the loading that the first one started.
-constexpr juce::int64 after_load_ms = 200;
+// The second click of a double click comes while the load that the first one started settles, and soon after the
+// first once the load's own time is taken off.
 constexpr juce::int64 between_clicks_ms = 400;
 constexpr float max_distance_px = 5.0f;
 
@@ -85,8 +85,7 @@ bool PresetTableItem::_is_double_click(const juce::MouseEvent& event, juce::int6
 
     const auto load = _table.get_last_load();
     const auto preset = _table.get_preset(_index);
-    return now_ms - after_load_ms < load.end_ms && preset.is_preset()
-           && platform::same_path(preset.info->file, load.file)
+    return load.settling && preset.is_preset() && platform::same_path(preset.info->file, load.file)
            && now_ms - _last_click_ms - load.duration_ms < between_clicks_ms
            && event.mouseDownPosition.getDistanceFrom(_last_click_pos) < max_distance_px;
 }

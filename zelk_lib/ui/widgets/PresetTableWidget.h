@@ -37,11 +37,11 @@ private:
 class PresetTableWidget : public juce::TableListBoxModel, public juce::Component, public Layoutable
 {
 public:
-    /// When the state was last replaced as a whole, and the file that it came from: a click soon after loading that
-    /// file may be the second of a double click.
+    /// Whether the last load of the whole state is still settling, how long it took, and the file that it came from: a
+    /// click while that file's load settles may be the second of a double click.
     struct LastLoad
     {
-        juce::int64 end_ms = -1;
+        bool settling = false;
         juce::int64 duration_ms = -1;
         juce::File file;
     };
