@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace zelk
 {
@@ -16,6 +18,9 @@ using namespace test;
 
 constexpr double infinite = std::numeric_limits<double>::infinity();
 constexpr double longest_finite_seconds = 120.0;
+/// Where the fall of a reverb that rings for minutes is measured, in seconds after its input.
+constexpr double reverb_stretch_start_seconds = 10.0;
+constexpr double reverb_stretch_end_seconds = 30.0;
 
 struct Dialled
 {
@@ -39,18 +44,26 @@ void dial(TheProcessor& processor, const Dialled& dials)
         set(processor, id, value);
 }
 
-/// Plays a second of full-scale noise, then silence for up to `seconds`, and returns the seconds from the end of the
-/// noise to the last sample above -96 dBFS.
-double rings_for(TheProcessor& processor, double rate, double seconds)
+/// What followed a second of full-scale noise.
+struct Ringing
+{
+    double last_heard_seconds = 0.0; ///< from the end of the noise to the last sample above -96 dBFS
+    std::vector<float> peak_db;      ///< the loudest sample of each whole second after the noise
+};
+
+/// Plays a second of full-scale noise, then silence for `seconds`.
+Ringing listen(TheProcessor& processor, double rate, double seconds)
 {
     constexpr int block = 512;
     const float silence = juce::Decibels::decibelsToGain(-96.0f);
     const auto noise = Sound::noise(static_cast<int>(rate));
-    const auto end = static_cast<std::size_t>(noise.frames()) + static_cast<std::size_t>(seconds * rate);
+    const auto second = static_cast<std::size_t>(rate);
+    const auto end = noise.left.size() + static_cast<std::size_t>(seconds * rate);
 
     juce::AudioBuffer<float> buffer(2, block);
     juce::MidiBuffer midi;
     std::size_t last_heard = 0;
+    std::vector<float> peaks(static_cast<std::size_t>(seconds) + 1, 0.0f);
     for (std::size_t start = 0; start < end; start += block)
     {
         for (int i = 0; i < block; ++i)
@@ -62,11 +75,23 @@ double rings_for(TheProcessor& processor, double rate, double seconds)
         }
         processor.processBlock(buffer, midi);
         for (int i = 0; i < block; ++i)
-            if (std::abs(buffer.getSample(0, i)) > silence || std::abs(buffer.getSample(1, i)) > silence)
-                last_heard = start + static_cast<std::size_t>(i);
+        {
+            const std::size_t frame = start + static_cast<std::size_t>(i);
+            const float loudest = std::max(std::abs(buffer.getSample(0, i)), std::abs(buffer.getSample(1, i)));
+            if (loudest > silence)
+                last_heard = frame;
+            if (frame >= noise.left.size() && (frame - noise.left.size()) / second < peaks.size())
+                peaks[(frame - noise.left.size()) / second] =
+                    std::max(peaks[(frame - noise.left.size()) / second], loudest);
+        }
     }
-    return (static_cast<double>(last_heard) - noise.frames()) / rate;
+
+    Ringing ringing { .last_heard_seconds = (static_cast<double>(last_heard) - noise.frames()) / rate };
+    for (const float peak : peaks)
+        ringing.peak_db.push_back(juce::Decibels::gainToDecibels(peak, -200.0f));
+    return ringing;
 }
+
 } // namespace
 
 TEST(Tail, LastsAsLongAsTheSoundAndNotMuchLonger)
@@ -90,14 +115,23 @@ TEST(Tail, LastsAsLongAsTheSoundAndNotMuchLonger)
         dial(processor, dials);
         const double reported = processor.getTailLengthSeconds();
 
-        const double rang = rings_for(processor, rate, std::min(reported, longest_finite_seconds) + 1.0);
+        // A reverb falls by as many decibels in each second: where it takes more than two minutes, a stretch of
+        // its fall tells when it would reach -96 dBFS.
+        const double seconds = reported == infinite ? reverb_stretch_end_seconds : reported + 1.0;
+        const auto ringing = listen(processor, rate, seconds);
+        const double rang = ringing.last_heard_seconds;
         const auto what = ::testing::Message() << "wet " << dials.wet << ", glitt " << dials.glitt << ", calm "
                                                << dials.calm << ", shine " << dials.shine << ", clouds " << dials.clouds
                                                << ", size " << dials.size << ", color " << dials.color << " at " << rate
                                                << " Hz: rang " << rang << " s, reported " << reported << " s";
         if (reported == infinite)
         {
-            EXPECT_GT(rang, longest_finite_seconds) << what;
+            const auto at = [&ringing](double second) { return ringing.peak_db[static_cast<std::size_t>(second)]; };
+            const double fall_db_per_second = (at(reverb_stretch_start_seconds) - at(reverb_stretch_end_seconds - 1.0))
+                                              / (reverb_stretch_end_seconds - 1.0 - reverb_stretch_start_seconds);
+            const double silent_after =
+                reverb_stretch_end_seconds - 1.0 + (at(reverb_stretch_end_seconds - 1.0) + 96.0) / fall_db_per_second;
+            EXPECT_GT(silent_after, longest_finite_seconds) << what << ", falling " << fall_db_per_second << " dB/s";
             continue;
         }
         EXPECT_LE(rang, reported) << what;
