@@ -218,7 +218,7 @@ TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
     // Where the folder cannot be made, the file system says why.
     const auto below_a_file = file.getChildFile("folder/state");
     EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, below_a_file));
-    const auto why = below_a_file.getParentDirectory().createDirectory().getErrorMessage();
+    const auto why = below_a_file.getParentDirectory().createDirectory().getErrorMessage().trim();
     ASSERT_TRUE(why.isNotEmpty());
     EXPECT_TRUE(log.contains(why)) << log.text();
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 namespace
 {
@@ -36,9 +38,16 @@ class TestIsolation : public testing::EmptyTestEventListener
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    for (const int signal : { SIGSEGV, SIGABRT, SIGFPE, SIGILL })
-        if (const auto sanitizer = std::signal(signal, name_the_crashed_test); sanitizer != SIG_DFL)
-            std::signal(signal, sanitizer); // whose report names the test and says more
+
+    // A sanitizer's own handler names the test and says more, and the child process of a death test is to die as
+    // its test says: both keep what they have.
+    const bool death_test = std::any_of(
+        argv, argv + argc,
+        [](const char* argument) { return std::string_view(argument).starts_with("--gtest_internal_run_death_test"); });
+    if (!death_test)
+        for (const int signal : { SIGSEGV, SIGABRT, SIGFPE, SIGILL })
+            if (const auto previous = std::signal(signal, name_the_crashed_test); previous != SIG_DFL)
+                std::signal(signal, previous);
 
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TestIsolation>().release());

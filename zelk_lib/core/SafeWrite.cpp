@@ -15,18 +15,24 @@ juce::Result system_failure(int error_number)
     return juce::Result::fail(std::strerror(error_number));
 }
 
+/// The system's text of a failure as one line: Windows ends its texts with a line break.
+juce::Result as_one_line(const juce::Result& result)
+{
+    return result.failed() ? juce::Result::fail(result.getErrorMessage().trim()) : result;
+}
+
 juce::Result write_and_sync(const juce::File& file, const juce::MemoryBlock& bytes)
 {
     {
         juce::FileOutputStream stream(file);
         if (!stream.openedOk())
-            return stream.getStatus();
+            return as_one_line(stream.getStatus());
         if (!bytes.isEmpty() && !stream.write(bytes.getData(), bytes.getSize()))
-            return stream.getStatus().failed() ? stream.getStatus() : system_failure(EIO);
+            return stream.getStatus().failed() ? as_one_line(stream.getStatus()) : system_failure(EIO);
 
         stream.flush();
         if (stream.getStatus().failed())
-            return stream.getStatus();
+            return as_one_line(stream.getStatus());
     }
 
     // The stream does not report a write that a full disk cut short.
@@ -46,7 +52,7 @@ juce::Result write_safely(const juce::File& file, const juce::MemoryBlock& bytes
     if (platform::is_read_only(target))
         return system_failure(EACCES);
     if (const auto folder = target.getParentDirectory().createDirectory(); folder.failed())
-        return folder;
+        return as_one_line(folder);
 
     // Under this name no folder watcher takes it for a preset, and no other process picks the same.
     const auto temporary = target.getSiblingFile("." + juce::Uuid().toString() + ".tmp");
