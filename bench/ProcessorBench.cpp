@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <thread>
 
 /// What the host pays for Vusk: per frame of audio at 48 kHz with every dial engaged, in blocks of 64 and 512 frames,
@@ -61,24 +62,37 @@ void report_per_frame(benchmark::State& state, int frames)
         static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-/// `processBlock` as the host calls it; with automation, every parameter moves before every block.
-void process_block(benchmark::State& state, bool automated)
+/// A prepared, engaged processor with a block of noise to play, past the start, where the grain buffers fill and the
+/// reverb builds up.
+struct Host
 {
-    const int frames = static_cast<int>(state.range(0));
-    TheProcessor processor;
-    engage(processor);
-    processor.prepareToPlay(sample_rate, frames);
-    const auto input = noise_block(frames);
-    juce::AudioBuffer<float> buffer { 2, frames };
-    juce::MidiBuffer midi;
-    const auto params = processor.getParameters();
+    explicit Host(int block_frames) : frames { block_frames }, input { noise_block(frames) }, buffer { 2, frames }
+    {
+        engage(processor);
+        processor.prepareToPlay(sample_rate, frames);
+        for (int i = 0; i < 48000 / frames; ++i)
+            play();
+    }
 
-    // Past the start, where the grain buffers fill and the reverb builds up.
-    for (int i = 0; i < 48000 / frames; ++i)
+    void play()
     {
         buffer.makeCopyOf(input, true);
         processor.processBlock(buffer, midi);
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
     }
+
+    int frames;
+    TheProcessor processor;
+    juce::AudioBuffer<float> input;
+    juce::AudioBuffer<float> buffer;
+    juce::MidiBuffer midi;
+};
+
+/// `processBlock` as the host calls it; with automation, every parameter moves before every block.
+void process_block(benchmark::State& state, bool automated)
+{
+    Host host { static_cast<int>(state.range(0)) };
+    const auto params = host.processor.getParameters();
 
     int block = 0;
     for ([[maybe_unused]] auto _ : state)
@@ -89,11 +103,9 @@ void process_block(benchmark::State& state, bool automated)
             for (int i = 0; i < params.size(); ++i)
                 params[i]->setValue(0.2f + 0.6f * static_cast<float>((block + 5 * i) % 64) / 64.0f);
         }
-        buffer.makeCopyOf(input, true);
-        processor.processBlock(buffer, midi);
-        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+        host.play();
     }
-    report_per_frame(state, frames);
+    report_per_frame(state, host.frames);
 }
 
 void vusk_process_block(benchmark::State& state)
@@ -107,6 +119,65 @@ void vusk_process_block_automated(benchmark::State& state)
     process_block(state, true);
 }
 BENCHMARK(vusk_process_block_automated)->Arg(64)->Arg(512);
+
+/// The same chain on the plain engines, with the model's crossfade left out, in chunks as the processor cuts them.
+struct PlainHost
+{
+    explicit PlainHost(int block_frames) : frames { block_frames }, input { noise_block(frames) }, buffer { 2, frames }
+    {
+        chain.prepare(sample_rate);
+        for (int i = 0; i < 48000 / frames; ++i)
+            play();
+    }
+
+    void play()
+    {
+        buffer.makeCopyOf(input, true);
+        for (int offset = 0; offset < frames; offset += max_chunk_samples)
+            chain.process(engaged, buffer.getWritePointer(0, offset), buffer.getWritePointer(1, offset),
+                          std::min(max_chunk_samples, frames - offset));
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+    }
+
+    int frames;
+    PlainChain chain { 11 };
+    juce::AudioBuffer<float> input;
+    juce::AudioBuffer<float> buffer;
+};
+
+/// `processBlock` and the plain chain by turns, a second of blocks each, so that both meet the same machine
+/// and yet neither finds its memory swept out by the other at every block. The time is Vusk's, per stretch; "frame"
+/// and "plain" are the times per frame, and "ratio" how many times as fast Vusk is.
+void vusk_against_plain(benchmark::State& state)
+{
+    Host host { static_cast<int>(state.range(0)) };
+    PlainHost plain { host.frames };
+    const int blocks = std::max(48000 / host.frames, 1);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration vusk_time {};
+    Clock::duration plain_time {};
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const auto start = Clock::now();
+        for (int block = 0; block < blocks; ++block)
+            host.play();
+        const auto between = Clock::now();
+        for (int block = 0; block < blocks; ++block)
+            plain.play();
+        const auto end = Clock::now();
+
+        vusk_time += between - start;
+        plain_time += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    }
+
+    report_per_frame(state, blocks * host.frames);
+    const double frames = static_cast<double>(state.iterations()) * blocks * host.frames;
+    state.counters["plain"] = std::chrono::duration<double>(plain_time).count() / frames;
+    state.counters["ratio"] = std::chrono::duration<double>(plain_time) / std::chrono::duration<double>(vusk_time);
+}
+BENCHMARK(vusk_against_plain)->Arg(64)->Arg(512)->UseManualTime();
 
 /// Times `process (left, right, count)` on a block of noise cut into chunks, after a second of warming up.
 template <typename Process>
@@ -133,12 +204,13 @@ void time_in_chunks(benchmark::State& state, Process process)
     report_per_frame(state, frames);
 }
 
-/// The same chain on the plain engines, with the model's crossfade left out: the floor that it must beat.
+/// The plain chain alone: the floor that Vusk must beat.
 void plain_chain(benchmark::State& state)
 {
-    PlainChain chain { 11 };
-    chain.prepare(sample_rate);
-    time_in_chunks(state, [&](float* left, float* right, int count) { chain.process(engaged, left, right, count); });
+    PlainHost plain { static_cast<int>(state.range(0)) };
+    for ([[maybe_unused]] auto _ : state)
+        plain.play();
+    report_per_frame(state, plain.frames);
 }
 BENCHMARK(plain_chain)->Arg(64)->Arg(512);
 

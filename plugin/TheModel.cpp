@@ -60,11 +60,10 @@ void TheModel::process(StereoBlock& block, int count) noexcept
     _dry.copy_from(block, count);
     _fx->process(block, count);
 
-    _wet_ramp.set_target(_wet->get_modulated_value());
-    mix_dry_wet(_wet_ramp, block, _dry, count);
-
     auto& output = get_output();
-    output.copy_from(block, count);
+    _wet_ramp.set_target(_wet->get_modulated_value());
+    mix_dry_wet(_wet_ramp, block, _dry, output, count);
+
     _peak_meter_left->process_block(output.left(), count);
     _peak_meter_right->process_block(output.right(), count);
     sanitise(output.left(), count);

@@ -219,10 +219,9 @@ double TheVornFx::tail_seconds(float gain) const noexcept
 /// A stage runs even at an amount of 0, so that it has the recent past to play when it is turned up.
 void TheVornFx::_mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock& block, int count) noexcept
 {
-    _stage_input.copy_from(block, count);
-    stage.process(block, block, count);
+    stage.process(block, _stage_output, count);
     ramp.set_target(amount);
-    mix_dry_wet(ramp, block, _stage_input, count);
+    mix_dry_wet(ramp, _stage_output, block, block, count);
 }
 
 /// The cutoff glides in steps of one chunk.

@@ -68,6 +68,6 @@ private:
     LinearRamp _cutoff_hz;
 
     StereoBlock _input { max_chunk_samples };
-    StereoBlock _stage_input { max_chunk_samples };
+    StereoBlock _stage_output { max_chunk_samples };
 };
 } // namespace zelk

@@ -5,6 +5,8 @@
 #include "reverb_engine/Hp1.h"
 #include "reverb_engine/ModulatedDelay.h"
 
+#include <array>
+#include <cstring>
 #include <span>
 
 namespace CloudsFX
@@ -60,12 +62,16 @@ public:
     /// Sends the results of `process` on their way back.
     static void feed_back(std::span<DelayLine> lines, int count) noexcept
     {
-        // Each sample of a high-pass waits for the one before it, so several filters take turns to fill the wait.
-        constexpr std::size_t group = 6;
+        // Each sample of a high-pass waits for the one before it, so several filters take turns to fill the wait:
+        // four to a vector, and up to three vectors at once.
+        if (lines.size() >= 12)
+            _feed_back_by_quads<3>(lines.first<12>(), count);
+        else if (lines.size() >= 8)
+            _feed_back_by_quads<2>(lines.first<8>(), count);
+        else if (lines.size() >= 4)
+            _feed_back_by_quads<1>(lines.first<4>(), count);
 
-        for (; lines.size() >= group; lines = lines.subspan(group))
-            _feed_back_interleaved(lines.first<group>(), count);
-        for (; !lines.empty(); lines = lines.subspan(1))
+        for (lines = lines.subspan(lines.size() / 4 * 4); !lines.empty(); lines = lines.subspan(1))
             _feed_back_interleaved(lines.first<1>(), count);
     }
 
@@ -80,6 +86,70 @@ private:
             _diffuser.process(samples, count);
         else
             _delay.process(samples, count);
+    }
+
+    /// Whole quads of samples go through the vectors, turned so that a vector holds one sample of four lines; the
+    /// rest one by one.
+    template <std::size_t quads>
+    static void _feed_back_by_quads(std::span<DelayLine, 4 * quads> lines, int count) noexcept
+    {
+        using Floats = Hp1Quad::Floats;
+        std::array<Hp1Quad, quads> high_passes;
+        const auto high_passes_of = [&](std::size_t quad)
+        {
+            std::array<Hp1*, 4> of;
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                of[lane] = &lines[4 * quad + lane]._high_pass;
+            return of;
+        };
+        for (std::size_t quad = 0; quad < quads; ++quad)
+            high_passes[quad].load(high_passes_of(quad));
+
+        const int whole_quads = count / 4 * 4;
+        for (int i = 0; i < whole_quads; i += 4)
+        {
+            std::array<std::array<Floats, 4>, quads> samples; // [quad][i]: four lines
+            for (std::size_t quad = 0; quad < quads; ++quad)
+            {
+                std::array<Floats, 4> rows; // [line]: four samples
+                for (std::size_t lane = 0; lane < 4; ++lane)
+                    std::memcpy(&rows[lane], lines[4 * quad + lane]._result.data() + i, sizeof(Floats));
+                samples[quad] = _turned(rows);
+            }
+
+            for (std::size_t sample = 0; sample < 4; ++sample)
+                for (std::size_t quad = 0; quad < quads; ++quad)
+                    samples[quad][sample] = high_passes[quad].process(samples[quad][sample]);
+
+            for (std::size_t quad = 0; quad < quads; ++quad)
+            {
+                const auto rows = _turned(samples[quad]);
+                for (std::size_t lane = 0; lane < 4; ++lane)
+                    std::memcpy(lines[4 * quad + lane]._result.data() + i, &rows[lane], sizeof(Floats));
+            }
+        }
+
+        for (std::size_t quad = 0; quad < quads; ++quad)
+            high_passes[quad].store(high_passes_of(quad));
+
+        for (auto& line : lines)
+        {
+            for (int i = whole_quads; i < count; ++i)
+                line._result[i] = line._high_pass.process(line._result[i]);
+            line._ring.write(line._result.data(), count);
+        }
+    }
+
+    /// Rows become columns.
+    static std::array<Hp1Quad::Floats, 4> _turned(const std::array<Hp1Quad::Floats, 4>& rows) noexcept
+    {
+        const auto low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+        const auto high01 = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
+        const auto low23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
+        const auto high23 = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
+        return { __builtin_shufflevector(low01, low23, 0, 1, 4, 5), __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
+                 __builtin_shufflevector(high01, high23, 0, 1, 4, 5),
+                 __builtin_shufflevector(high01, high23, 2, 3, 6, 7) };
     }
 
     template <std::size_t size>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <numbers>
 
 namespace CloudsFX
@@ -25,10 +26,57 @@ public:
     }
 
 private:
+    friend class Hp1Quad;
+
     static constexpr double cutoff_hz = 38.19831;
 
     double _coefficient = 0.0;
     float _last_input = 0.0f;
     float _last_output = 0.0f;
+};
+
+/// Four high-passes side by side, a lane each, in vectors of the compiler's own: each lane does what `Hp1::process`
+/// does, so the samples are the same to the bit.
+class Hp1Quad
+{
+public:
+    using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+
+    template <typename Lines>
+    void load(const Lines& high_passes) noexcept
+    {
+        for (std::size_t lane = 0; lane < 4; ++lane)
+        {
+            _coefficient[lane] = high_passes[lane]->_coefficient;
+            _last_input[lane] = high_passes[lane]->_last_input;
+            _last_output[lane] = high_passes[lane]->_last_output;
+        }
+    }
+
+    template <typename Lines>
+    void store(const Lines& high_passes) const noexcept
+    {
+        for (std::size_t lane = 0; lane < 4; ++lane)
+        {
+            high_passes[lane]->_last_input = _last_input[lane];
+            high_passes[lane]->_last_output = _last_output[lane];
+        }
+    }
+
+    [[nodiscard]] Floats process(Floats input) noexcept
+    {
+        const Doubles difference = __builtin_convertvector(input - _last_input, Doubles);
+        _last_output =
+            __builtin_convertvector(difference + __builtin_convertvector(_last_output, Doubles) * _coefficient, Floats);
+        _last_input = input;
+        return _last_output;
+    }
+
+private:
+    using Doubles = double __attribute__((vector_size(4 * sizeof(double))));
+
+    Doubles _coefficient {};
+    Floats _last_input {};
+    Floats _last_output {};
 };
 } // namespace CloudsFX

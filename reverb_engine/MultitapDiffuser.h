@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace CloudsFX
@@ -60,15 +61,36 @@ private:
     /// As many sums as stay in registers while all taps are added to them.
     static constexpr int stretch_samples = 16;
 
+    /// Four samples in a vector of the compiler's own, which it maps onto the registers it is allowed. Written so,
+    /// since in a plain loop over samples and taps it would rather have gathered four taps than loaded four samples.
+    using Quad = double __attribute__((vector_size(4 * sizeof(double))));
+
     template <int count>
     void _sum_echoes(const Echoes& echoes, int start, double* output) const noexcept
     {
-        std::array<double, count> sums {};
-        for (int tap = 0; tap < _tap_count; ++tap)
-            for (int i = 0; i < count; ++i)
-                sums[i] += echoes[tap][start + i] * _taps[tap].gain;
+        if constexpr (count % 4 == 0)
+        {
+            std::array<Quad, count / 4> sums {};
+            for (int tap = 0; tap < _tap_count; ++tap)
+            {
+                for (int quad = 0; quad < count / 4; ++quad)
+                {
+                    Quad echo;
+                    std::memcpy(&echo, echoes[tap] + start + 4 * quad, sizeof echo);
+                    sums[quad] += echo * _taps[tap].gain;
+                }
+            }
+            std::memcpy(output + start, sums.data(), sizeof sums);
+        }
+        else
+        {
+            std::array<double, count> sums {};
+            for (int tap = 0; tap < _tap_count; ++tap)
+                for (int i = 0; i < count; ++i)
+                    sums[i] += echoes[tap][start + i] * _taps[tap].gain;
 
-        std::ranges::copy(sums, output + start);
+            std::ranges::copy(sums, output + start);
+        }
     }
 
     void _place_taps() noexcept;
