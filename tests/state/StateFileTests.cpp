@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace zelk
 {
@@ -211,7 +211,7 @@ TEST(StateFiles, AFailedWriteIsLoggedAndKeepsTheOldFile)
     const test::LogCapture log;
     EXPECT_FALSE(write_state_file(juce::ValueTree { "NEW" }, file));
     EXPECT_TRUE(log.contains("Can't save current state - failed to open " + file.getFullPathName()));
-    EXPECT_TRUE(log.contains(std::strerror(EACCES))) << "the file system's own words, " << log.text();
+    EXPECT_TRUE(log.contains(std::generic_category().message(EACCES))) << "the file system's own words, " << log.text();
     EXPECT_EQ(file.loadFileAsString(), "old");
     file.setReadOnly(false);
 

@@ -3,7 +3,7 @@
 #include "zelk_lib/platform/Paths.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace zelk::FileHelper
 {
@@ -12,7 +12,7 @@ namespace
 /// The C library's text for the error number, as the file system reports it elsewhere.
 juce::Result system_failure(int error_number)
 {
-    return juce::Result::fail(std::strerror(error_number));
+    return juce::Result::fail(std::generic_category().message(error_number));
 }
 
 /// The system's text of a failure as one line: Windows ends its texts with a line break.

@@ -204,7 +204,7 @@ void UixParamOps::show_rate_popup(const juce::String& param_id, const juce::Stri
                      weakly(this, [this, param, value, transaction_name]
                             { set_as_undo_step(_undo_manager, transaction_name, *param, value); }));
     }
-    _show_menu_at(std::move(menu), get_uikit().get_component(widget_id), 1);
+    _show_menu_at(menu, get_uikit().get_component(widget_id), 1);
 }
 
 void UixParamOps::show_bpm_popup(const juce::String& sync_id, const juce::String& target_id,
