@@ -211,11 +211,12 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
     const auto one = write_preset(model, "ONE.vusk");
     write_preset(model, "TWO.vusk");
     write_preset(model, "10_LEADS/nested/LEAD.vusk");
+    write_preset(model, juce::String::fromUTF8("20_Été/SUN.vusk"));
 
     // In other letters all through: the user folder's name holds an umlaut.
     model.get_state()->set_patch_filename(platform::to_upper_case(one.getFullPathName()), true);
     const auto menu = connector<PresetUix>(editor).build_presets_menu();
-    EXPECT_EQ(describe(menu), "~USER PRESETS ONE* TWO - ~LEADS LEAD");
+    EXPECT_EQ(describe(menu), juce::String::fromUTF8("~USER PRESETS ONE* TWO - ~LEADS LEAD - ~ÉTÉ SUN"));
     EXPECT_FALSE(rig.get("fav_icon").isVisible());
 
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)

@@ -9,6 +9,7 @@
 #include "zelk_lib/params/PluginParam.h"
 #include "zelk_lib/params/SectionNames.h"
 #include "zelk_lib/params/blocks/BlockStripState.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/state/StateFile.h"
@@ -132,11 +133,10 @@ void SectionHelper::_prune(SectionRecord& record) const
 
 juce::String SectionHelper::suggest_name(const juce::String& section) const
 {
-    const auto name = FileHelper::make_legal_file_name(_model.state.get_patch_name().toUpperCase(), "SECTION");
-    return get_section_folder(section)
-        .getNonexistentChildFile(name, {}, true)
-        .getFileNameWithoutExtension()
-        .toUpperCase();
+    const auto name =
+        FileHelper::make_legal_file_name(platform::to_upper_case(_model.state.get_patch_name()), "SECTION");
+    return platform::to_upper_case(
+        get_section_folder(section).getNonexistentChildFile(name, {}, true).getFileNameWithoutExtension());
 }
 
 void SectionHelper::ask_name_and_save(const juce::String& section, Callback callback)
@@ -148,7 +148,7 @@ void SectionHelper::ask_name_and_save(const juce::String& section, Callback call
             [this, alive = std::weak_ptr(_alive), section, callback = std::move(callback)](const juce::String& name)
             {
                 if (!alive.expired() && name.isNotEmpty())
-                    save_section(section, name.toUpperCase(), callback);
+                    save_section(section, platform::to_upper_case(name), callback);
             });
 }
 

@@ -1,6 +1,7 @@
 #include "zelk_lib/uix/PresetUix.h"
 
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/processor/Model.h"
@@ -78,9 +79,9 @@ juce::PopupMenu PresetUix::build_presets_menu()
             menu.addSeparator();
 
         // A folder's name heads its presets as an item that cannot be chosen, drawn dimmed like any such item.
-        menu.addItem(
-            FileHelper::remove_order_prefix(FileHelper::remove_pack_extension(folder.getFileName()).toUpperCase()),
-            false, false, [] {});
+        menu.addItem(FileHelper::remove_order_prefix(
+                         platform::to_upper_case(FileHelper::remove_pack_extension(folder.getFileName()))),
+                     false, false, [] {});
         for (const auto& file : files)
             menu.addItem(menu_text_of(file), true, platform::same_path(file, current),
                          action([this, file] { do_load(file); }));

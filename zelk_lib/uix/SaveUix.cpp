@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/presets/MenuMarks.h"
 #include "zelk_lib/presets/PresetFiles.h"
@@ -110,7 +111,7 @@ juce::PopupMenu SaveUix::add_folder_submenu(const juce::File& folder)
     for (const auto& sub : FileHelper::get_sorted_subfolders(folder))
     {
         const auto content = make_subfolder_menu(sub);
-        menu.addSubMenu(FileHelper::remove_order_prefix(sub.getFileName().toUpperCase()), content,
+        menu.addSubMenu(FileHelper::remove_order_prefix(platform::to_upper_case(sub.getFileName())), content,
                         content.getNumItems() > 0);
     }
     return add_patch_submenu_for_dir(menu, folder, false);
@@ -125,7 +126,7 @@ juce::PopupMenu SaveUix::build_main_menu()
         if (i == 2)
             menu.addSeparator();
         const auto content = add_folder_submenu(folders[i]);
-        menu.addSubMenu(FileHelper::remove_pack_extension(folders[i].getFileName()).toUpperCase(), content,
+        menu.addSubMenu(platform::to_upper_case(FileHelper::remove_pack_extension(folders[i].getFileName())), content,
                         content.getNumItems() > 0);
     }
 

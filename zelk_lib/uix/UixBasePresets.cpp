@@ -5,6 +5,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/presets/PresetBrowser.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
@@ -137,7 +138,7 @@ juce::String UixBase::menu_text_of(const juce::File& file)
 {
     const auto name = file.getFileName();
     const int dot = name.lastIndexOfChar('.');
-    return (dot > 0 ? name.substring(0, dot) : name).toUpperCase();
+    return platform::to_upper_case(dot > 0 ? name.substring(0, dot) : name);
 }
 
 juce::String UixBase::get_next_preset_file() const

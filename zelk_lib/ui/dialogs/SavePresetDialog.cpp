@@ -3,6 +3,7 @@
 #include "zelk_lib/core/BinaryImages.h"
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/presets/PresetFiles.h"
@@ -220,7 +221,7 @@ juce::StringArray SavePresetDialog::get_subfolder_names()
 {
     juce::StringArray names;
     for (const auto& folder : FileHelper::get_sorted_subfolders(PluginSpec::get_user_presets_folder()))
-        names.addIfNotAlreadyThere(folder.getFileName().toUpperCase());
+        names.addIfNotAlreadyThere(platform::to_upper_case(folder.getFileName()));
     return names;
 }
 
