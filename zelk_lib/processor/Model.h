@@ -111,6 +111,8 @@ public:
     /// True from the start of a load until it has settled, a moment after the last one: a preset's, or the host's.
     /// Any thread.
     [[nodiscard]] bool is_loading() const noexcept { return _load_settling.is_settling(); }
+    /// Where loads are marked: a load of the whole sound by other means marks itself here too.
+    [[nodiscard]] LoadSettling& get_load_settling() noexcept { return _load_settling; }
 
     /// Any thread. The audio thread resets the model before its next chunk.
     void request_reset() noexcept { _reset_requested.store(true); }

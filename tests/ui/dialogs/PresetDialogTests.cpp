@@ -335,10 +335,16 @@ TEST(PresetDialog, LoadsMarksFavouritesListsOnlyThemAndClosesOnADoubleClick)
     EXPECT_EQ(rig.text_of("preset_cnt"), "5 PRESETS");
     EXPECT_FALSE(rig.widget<juce::Button>("preset_fav").getToggleState());
 
+    // Both clicks at one moment, and the second while the load settles, however long this machine takes to load:
+    // the lengths of both windows are the table's tests' business.
+    rig.table().now_ms = [] { return juce::int64 { 1'000'000 }; };
     rig.click_cell(rig.warm, 0.6f);
     EXPECT_EQ(state.get_patch_filename(), rig.warm.getFullPathName());
     EXPECT_TRUE(rig.dialog().is_shown());
+    auto& settling = rig.model().get_load_settling();
+    settling.begin();
     rig.click_cell(rig.warm, 0.6f);
+    settling.end();
     EXPECT_FALSE(rig.dialog().is_shown()) << "the second click on the preset just loaded";
     EXPECT_TRUE(pump_until([&] { return rig.table().is_current(rig.index_of(rig.warm)); }, 2000))
         << "marked once the load has settled";
