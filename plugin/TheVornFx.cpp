@@ -19,9 +19,10 @@ constexpr float grain_buffer_seconds = 10.0f;
 constexpr float reverb_density = 0.8f;
 constexpr double reverb_line_ms = 34.0;
 
-/// What the tail is measured down to, and, above full scale, the most that the reverb's late sound reaches when a
-/// full-scale input has filled it, counted in its own output (before the stage's amount and the gain of 2).
+/// The tail lasts until the output stays below this.
 constexpr double silence_db = -96.0;
+/// The loudest that the reverb's late sound gets against full scale once a full-scale input has filled it, in the
+/// reverb's own output (before its amount and the gain of 2): measured, not derived.
 constexpr double reverb_fullest_db = 0.0;
 /// The taps and the input diffuser, through which the last of the input reaches the lines.
 constexpr double reverb_entry_seconds = 0.5;
