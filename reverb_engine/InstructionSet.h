@@ -2,17 +2,26 @@
 
 namespace CloudsFX
 {
-/// The vector instructions that the engine can run on. All give the same samples, bit for bit.
+/// The vector instructions that the engine can run on.
 enum class InstructionSet
 {
     sse2, ///< part of every x86-64
-    avx2,
+    avx2, ///< with fused multiply-add, which a kernel may use
 };
 
 [[nodiscard]] inline InstructionSet best_instruction_set() noexcept
 {
-    return __builtin_cpu_supports("avx2") ? InstructionSet::avx2 : InstructionSet::sse2;
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? InstructionSet::avx2
+                                                                           : InstructionSet::sse2;
 }
+
+/// Whether a kernel may have its multiplies and adds fused, where its code allows it: each fused pair rounds once
+/// where the two steps round twice, so that the samples differ in the last bits from those of the narrower set.
+enum class Fusing
+{
+    off,
+    on,
+};
 
 namespace detail
 {
@@ -22,9 +31,14 @@ template <typename Kernel>
     kernel();
 }
 
-// Without fused multiply-add, which would round differently.
 template <typename Kernel>
 [[gnu::flatten, gnu::target("avx2")]] void run_with_avx2(const Kernel& kernel)
+{
+    kernel();
+}
+
+template <typename Kernel>
+[[gnu::flatten, gnu::target("avx2,fma")]] void run_with_avx2_fused(const Kernel& kernel)
 {
     kernel();
 }
@@ -32,12 +46,14 @@ template <typename Kernel>
 
 /// Runs `kernel`, compiled for the given instructions together with all it calls that the compiler can see.
 /// That is why the building blocks of the reverb define their `process` in their headers.
-template <typename Kernel>
+template <Fusing fusing = Fusing::off, typename Kernel>
 void run_with(InstructionSet instructions, const Kernel& kernel)
 {
-    if (instructions == InstructionSet::avx2)
-        detail::run_with_avx2(kernel);
-    else
+    if (instructions == InstructionSet::sse2)
         detail::run_with_sse2(kernel);
+    else if constexpr (fusing == Fusing::on)
+        detail::run_with_avx2_fused(kernel);
+    else
+        detail::run_with_avx2(kernel);
 }
 } // namespace CloudsFX

@@ -217,7 +217,7 @@ void ReverbChannel::clear() noexcept
 
 void ReverbChannel::process(Block<double>& samples, int count, InstructionSet instructions) noexcept
 {
-    run_with(instructions, [&] { _run_stages(samples.data(), count); });
+    run_with<Fusing::on>(instructions, [&] { _run_stages(samples.data(), count); });
 }
 
 void ReverbChannel::_run_stages(double* samples, int count) noexcept
