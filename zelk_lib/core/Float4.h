@@ -43,8 +43,14 @@ struct Mask4
 {
     __m128 bits;
 
+    /// Every lane.
+    [[nodiscard]] static Mask4 all_set() noexcept { return { _mm_castsi128_ps(_mm_set1_epi32(-1)) }; }
+
     [[nodiscard]] bool all() const noexcept { return _mm_movemask_ps(bits) == 0b1111; }
     [[nodiscard]] bool any() const noexcept { return _mm_movemask_ps(bits) != 0; }
+
+    friend Mask4 operator&(Mask4 a, Mask4 b) noexcept { return { _mm_and_ps(a.bits, b.bits) }; }
+    friend Mask4 operator|(Mask4 a, Mask4 b) noexcept { return { _mm_or_ps(a.bits, b.bits) }; }
 };
 
 /// Four floats. A single float converts to four equal lanes, so formulas serve both types.

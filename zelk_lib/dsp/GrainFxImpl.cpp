@@ -1,5 +1,6 @@
 #include "zelk_lib/dsp/GrainFxImpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,18 +69,32 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
 
     _output_gain.setTargetValue(gain_for(_grains.size()));
 
-    for (int i = 0; i < count; ++i)
+    for (int first = 0; first < count;)
     {
-        _buffer.write(input_left[i], input_right[i]);
+        _buffer.write(input_left[first], input_right[first]);
         _tick_clock(clock_period_samples);
-
         if (--_spawn_countdown <= 0)
             _spawn();
 
-        const auto [left, right] = _grains.next_frame(_buffer);
-        const float gain = _output_gain.getNextValue();
-        output_left[i] = left * gain;
-        output_right[i] = right * gain;
+        // Up to the sample before the next grain starts, record first, then play a stretch of samples at once.
+        int run = std::min({ count - first, GrainPool::longest_run, std::max(_spawn_countdown, 1) });
+        if (run > 1 && !_grains.may_play_ahead(_buffer, run))
+            run = 1;
+        for (int i = first + 1; i < first + run; ++i)
+        {
+            _buffer.write(input_left[i], input_right[i]);
+            _tick_clock(clock_period_samples);
+            --_spawn_countdown;
+        }
+
+        // Only now, as the output may be the input's memory.
+        _grains.play(_buffer, run, output_left + first, output_right + first);
+        for (const int end = first + run; first < end; ++first)
+        {
+            const float gain = _output_gain.getNextValue();
+            output_left[first] *= gain;
+            output_right[first] *= gain;
+        }
     }
 
     _grains.remove_finished();

@@ -26,12 +26,6 @@ struct Grain
 class GrainPool
 {
 public:
-    struct Frame
-    {
-        float left;
-        float right;
-    };
-
     explicit GrainPool(int slot_count);
 
     [[nodiscard]] int size() const noexcept { return _size; }
@@ -47,39 +41,18 @@ public:
     /// itself looked at only next time.
     void remove_finished() noexcept;
 
-    /// Moves every grain on by one sample, and gives their sum.
-    [[nodiscard]] Frame next_frame(const GrainBuffer& buffer) noexcept
-    {
-        const Float4 write_index = static_cast<float>(buffer.write_index());
-        const Float4 length = static_cast<float>(buffer.length());
-        Float4 left;
-        Float4 right;
+    /// The most samples that `play` takes at once.
+    static constexpr int longest_run = 32;
 
-        for (int first = 0; first < _size; first += lanes)
-        {
-            auto& grains = _quads[first / lanes];
-            const Float4 envelope = _next_envelope(grains);
+    /// Whether the grains may play the next `count` samples (2 to `longest_run`) from a recording that holds the
+    /// frames of all of them, when it holds only the first: whether no sounding grain comes so near the write index
+    /// that it would read one of the later frames before it is recorded, or the old frame in its place.
+    [[nodiscard]] bool may_play_ahead(const GrainBuffer& buffer, int count) const noexcept;
 
-            const Float4 delay = _load(grains.delay) + _load(grains.advance);
-            delay.store(grains.delay.data());
-
-            Float4 position = write_index - delay;
-            do
-                position = position + ((position < 0.0f) & length);
-            while ((position < 0.0f).any());
-
-            const Int4 whole = position.truncated();
-            const Float4 fraction = position - Float4 { whole };
-            const auto [a, b, c, d] = whole.to_array();
-            const auto [left0, right0, left1, right1] =
-                transposed(buffer.two_frames(a), buffer.two_frames(b), buffer.two_frames(c), buffer.two_frames(d));
-
-            left = left + (left0 + (left1 - left0) * fraction) * envelope * _load(grains.left_gain);
-            right = right + (right0 + (right1 - right0) * fraction) * envelope * _load(grains.right_gain);
-        }
-
-        return { left.sum(), right.sum() };
-    }
+    /// Moves every grain on by `count` samples (1 to `longest_run`), which `buffer` has just recorded, and gives
+    /// their sums. Each sample reads the recording as it was once that sample's frame was in, so for more than one
+    /// sample, ask `may_play_ahead` first.
+    void play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept;
 
 private:
     static constexpr int lanes = 4;
@@ -93,19 +66,14 @@ private:
 
     static Float4 _load(const Lanes& values) noexcept { return Float4::load(values.data()); }
 
-    /// 0 for the grains that have finished.
-    Float4 _next_envelope(Quad& grains) noexcept
+    /// For each sample of a run, lane by lane, until the lanes are added up.
+    struct Sums
     {
-        const Float4 before = _load(grains.phase);
-        const Mask4 sounding = before < 1.0f;
-        _found_finished |= !sounding.all();
+        std::array<Float4, longest_run> left, right;
+    };
 
-        const Float4 step =
-            ((before < 0.0f) & _load(grains.attack_step)) + ((before >= 0.0f) & _load(grains.release_step));
-        const Float4 phase = before + step;
-        phase.store(grains.phase.data());
-        return sounding & fast_hann_pm1(phase);
-    }
+    void _play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count,
+                    Sums& sums) noexcept;
 
     [[nodiscard]] Grain _get(int slot) const noexcept;
     void _put(int slot, const Grain& grain) noexcept;
