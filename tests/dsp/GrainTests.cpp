@@ -64,16 +64,19 @@ Sound play_varied(Engine& engine, int sample_rate)
         });
 }
 
-TEST(GrainEngine, MatchesItsPlainFormAcrossRatesSettingsAndResets)
+TEST(GrainEngine, MatchesItsPlainFormAcrossRatesSettingsAndResetsOnEveryInstructionSet)
 {
-    GrainFxImpl shipped { 19, 0.15f, 5 };
+    GrainFxImpl widest { 19, 0.15f, 5 };
+    GrainFxImpl narrowest { 19, 0.15f, 5, CloudsFX::InstructionSet::sse2 };
     PlainGrains plain { 19, 0.15f, 5 };
 
     for (const int rate : { 44100, 48000, 96000, 192000, 8000 })
     {
         const auto expected = play_varied(plain, rate);
         EXPECT_GT(expected.peak(), 0.5f) << rate;
-        EXPECT_LE(largest_difference(play_varied(shipped, rate), expected), 1.0e-5f) << rate;
+        const auto shipped = play_varied(widest, rate);
+        EXPECT_LE(largest_difference(shipped, expected), 1.0e-5f) << rate;
+        EXPECT_EQ(play_varied(narrowest, rate), shipped) << rate;
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] int operator[](std::size_t lane) const noexcept { return to_array()[lane]; }
 
+    friend Int4 operator&(Int4 a, Int4 b) noexcept { return Int4 { _mm_and_si128(a._lanes, b._lanes) }; }
+    friend Int4 operator&(Int4 a, int b) noexcept { return a & Int4 { _mm_set1_epi32(b) }; }
+
     void set(std::size_t lane, int value) noexcept
     {
         auto lanes = to_array();
@@ -98,6 +101,12 @@ public:
 
     /// The value where the mask holds, 0 elsewhere.
     friend Float4 operator&(Mask4 mask, Float4 a) noexcept { return Float4 { _mm_and_ps(mask.bits, a._lanes) }; }
+
+    /// `a` where the mask holds, `b` elsewhere.
+    friend Float4 select(Mask4 mask, Float4 a, Float4 b) noexcept
+    {
+        return Float4 { _mm_or_ps(_mm_and_ps(mask.bits, a._lanes), _mm_andnot_ps(mask.bits, b._lanes)) };
+    }
 
     friend Float4 min(Float4 a, Float4 b) noexcept { return Float4 { _mm_min_ps(a._lanes, b._lanes) }; }
     friend Float4 max(Float4 a, Float4 b) noexcept { return Float4 { _mm_max_ps(a._lanes, b._lanes) }; }

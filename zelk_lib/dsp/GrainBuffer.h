@@ -3,6 +3,7 @@
 #include "zelk_lib/core/Float4.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace zelk
@@ -42,16 +43,19 @@ public:
         _write_index = (_write_index + 1) & _mask;
     }
 
-    /// Left and right of the frame at `index`, taken modulo the length, then left and right of the next.
-    [[nodiscard]] Float4 two_frames(int index) const noexcept
+    /// For each of four frame indexes, taken modulo the length: left and right of that frame, then of the next.
+    [[nodiscard]] std::array<Float4, 4> two_frames(Int4 indexes) const noexcept
     {
-        return Float4::load(&_samples[_offset_of(index & _mask)]);
+        const auto [a, b, c, d] = (indexes & _mask).to_array();
+        return { _two_frames(a), _two_frames(b), _two_frames(c), _two_frames(d) };
     }
 
 private:
     static constexpr std::size_t channels = 2;
 
     static std::size_t _offset_of(int frame) noexcept { return channels * static_cast<unsigned>(frame); }
+
+    [[nodiscard]] Float4 _two_frames(int frame) const noexcept { return Float4::load(&_samples[_offset_of(frame)]); }
 
     void _repeat_first_frame() noexcept { std::copy_n(_samples.begin(), channels, _samples.end() - channels); }
 

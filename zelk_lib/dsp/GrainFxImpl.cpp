@@ -30,9 +30,9 @@ float gain_for(int grain_count)
 }
 } // namespace
 
-GrainFxImpl::GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed)
+GrainFxImpl::GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed, CloudsFX::InstructionSet instructions)
     : _buffer_seconds { std::max(buffer_seconds, shortest_buffer_seconds) },
-      _grains { slot_count },
+      _grains { slot_count, instructions },
       _random { seed }
 {
 }

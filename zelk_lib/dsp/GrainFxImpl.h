@@ -15,8 +15,9 @@ namespace zelk
 class GrainFxImpl
 {
 public:
-    /// The same `seed` gives the same grains.
-    GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed);
+    /// The same `seed` gives the same grains, on any `instructions`.
+    GrainFxImpl(int slot_count, float buffer_seconds, juce::int64 seed,
+                CloudsFX::InstructionSet instructions = CloudsFX::best_instruction_set());
 
     /// Ignores a rate of 0 or less.
     void prepare(double sample_rate);

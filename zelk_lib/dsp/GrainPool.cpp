@@ -19,12 +19,17 @@ Float4 next_envelope(Float4& phase, Float4 attack_step, Float4 release_step, Mas
     const Mask4 sounding = before < 1.0f;
     all_sounding = all_sounding & sounding;
 
-    phase = before + (((before < 0.0f) & attack_step) + ((before >= 0.0f) & release_step));
+    phase = before + select(before < 0.0f, attack_step, release_step);
     return sounding & fast_hann_pm1(phase);
 }
 } // namespace
 
-GrainPool::GrainPool(int slot_count) : _quads((slot_count + lanes - 1) / lanes), _slot_count { slot_count } {}
+GrainPool::GrainPool(int slot_count, CloudsFX::InstructionSet instructions)
+    : _quads((slot_count + lanes - 1) / lanes),
+      _slot_count { slot_count },
+      _instructions { instructions }
+{
+}
 
 void GrainPool::clear() noexcept
 {
@@ -87,8 +92,13 @@ void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* r
             static_cast<float>((buffer.write_index() - count + 1 + sample) & mask);
 
     Sums sums {};
-    for (int first = 0; first < _size; first += lanes)
-        _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums);
+    CloudsFX::run_with(_instructions,
+                       [&]
+                       {
+                           for (int first = 0; first < _size; first += lanes)
+                               _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(),
+                                          count, sums);
+                       });
 
     for (int sample = 0; sample < count; ++sample)
     {
@@ -122,9 +132,8 @@ void GrainPool::_play_quad(Quad& grains, const GrainBuffer& buffer, const float*
 
         const Int4 whole = position.truncated();
         const Float4 fraction = position - Float4 { whole };
-        const auto [a, b, c, d] = whole.to_array();
-        const auto [left0, right0, left1, right1] =
-            transposed(buffer.two_frames(a), buffer.two_frames(b), buffer.two_frames(c), buffer.two_frames(d));
+        const auto [a, b, c, d] = buffer.two_frames(whole);
+        const auto [left0, right0, left1, right1] = transposed(a, b, c, d);
 
         auto& left = sums.left[static_cast<std::size_t>(sample)];
         auto& right = sums.right[static_cast<std::size_t>(sample)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reverb_engine/InstructionSet.h"
 #include "zelk_lib/dsp/GrainBuffer.h"
 
 #include <array>
@@ -26,7 +27,8 @@ struct Grain
 class GrainPool
 {
 public:
-    explicit GrainPool(int slot_count);
+    /// Plays on `instructions`, which give the same samples.
+    GrainPool(int slot_count, CloudsFX::InstructionSet instructions);
 
     [[nodiscard]] int size() const noexcept { return _size; }
     [[nodiscard]] bool is_full() const noexcept { return _size == _slot_count; }
@@ -80,6 +82,7 @@ private:
 
     std::vector<Quad> _quads; ///< idle beyond the first `_size` slots
     int _slot_count;
+    CloudsFX::InstructionSet _instructions;
     int _size = 0;
     bool _found_finished = false;
 };
