@@ -33,14 +33,21 @@ public:
     /// Where the next frame goes.
     [[nodiscard]] int write_index() const noexcept { return _write_index; }
 
-    void write(float left, float right) noexcept
+    /// Records `count` frames, none for a count below 1.
+    void write(const float* left, const float* right, int count) noexcept
     {
-        _samples[_offset_of(_write_index)] = left;
-        _samples[_offset_of(_write_index) + 1] = right;
-        if (_write_index == 0)
-            _repeat_first_frame();
+        float* const samples = _samples.data();
+        int index = _write_index;
+        for (int i = 0; i < count; ++i)
+        {
+            samples[_offset_of(index)] = left[i];
+            samples[_offset_of(index) + 1] = right[i];
+            if (index == 0)
+                _repeat_first_frame();
 
-        _write_index = (_write_index + 1) & _mask;
+            index = (index + 1) & _mask;
+        }
+        _write_index = index;
     }
 
     /// For each of four frame indexes, taken modulo the length: left and right of that frame, then of the next.

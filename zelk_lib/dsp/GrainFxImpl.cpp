@@ -71,8 +71,8 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
 
     for (int first = 0; first < count;)
     {
-        _buffer.write(input_left[first], input_right[first]);
-        _tick_clock(clock_period_samples);
+        _buffer.write(input_left + first, input_right + first, 1);
+        _tick_clock(clock_period_samples, 1);
         if (--_spawn_countdown <= 0)
             _spawn();
 
@@ -80,21 +80,14 @@ void GrainFxImpl::render(const float* input_left, const float* input_right, floa
         int run = std::min({ count - first, GrainPool::longest_run, std::max(_spawn_countdown, 1) });
         if (run > 1 && !_grains.may_play_ahead(_buffer, run))
             run = 1;
-        for (int i = first + 1; i < first + run; ++i)
-        {
-            _buffer.write(input_left[i], input_right[i]);
-            _tick_clock(clock_period_samples);
-            --_spawn_countdown;
-        }
+        _buffer.write(input_left + first + 1, input_right + first + 1, run - 1);
+        _tick_clock(clock_period_samples, run - 1);
+        _spawn_countdown -= run - 1;
 
         // Only now, as the output may be the input's memory.
         _grains.play(_buffer, run, output_left + first, output_right + first);
-        for (const int end = first + run; first < end; ++first)
-        {
-            const float gain = _output_gain.getNextValue();
-            output_left[first] *= gain;
-            output_right[first] *= gain;
-        }
+        _apply_output_gain(output_left + first, output_right + first, run);
+        first += run;
     }
 
     _grains.remove_finished();
@@ -135,22 +128,53 @@ int GrainFxImpl::_spawn_interval_samples() const noexcept
     return static_cast<int>(std::min(longest, _sample_rate / settings.grains_per_second));
 }
 
-inline void GrainFxImpl::_tick_clock(float period_samples) noexcept
+void GrainFxImpl::_tick_clock(float period_samples, int samples) noexcept
 {
-    if (period_samples > 0.0f && --_clock_countdown < 0.0f)
+    // In locals, which the compiler keeps in registers.
+    const auto length = static_cast<float>(_buffer.length());
+    const float drift = settings.clock_drift;
+    float countdown = _clock_countdown;
+    float offset = _position_offset_samples;
+
+    for (int sample = 0; sample < samples; ++sample)
     {
-        // Without a drift into the past, start as far back as the offset will come forward in one period.
-        _clock_countdown += period_samples;
-        _position_offset_samples =
-            settings.clock_drift > 0.0f ? 0.0f : margin_samples - settings.clock_drift * _clock_countdown;
+        if (period_samples > 0.0f && --countdown < 0.0f)
+        {
+            // Without a drift into the past, start as far back as the offset will come forward in one period.
+            countdown += period_samples;
+            offset = drift > 0.0f ? 0.0f : margin_samples - drift * countdown;
+        }
+
+        offset += drift;
+        while (offset < 0.0f)
+            offset += length;
+        while (offset >= length)
+            offset -= length;
     }
 
-    const auto length = static_cast<float>(_buffer.length());
-    _position_offset_samples += settings.clock_drift;
-    while (_position_offset_samples < 0.0f)
-        _position_offset_samples += length;
-    while (_position_offset_samples >= length)
-        _position_offset_samples -= length;
+    _clock_countdown = countdown;
+    _position_offset_samples = offset;
+}
+
+void GrainFxImpl::_apply_output_gain(float* left, float* right, int count) noexcept
+{
+    if (_output_gain.isSmoothing())
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const float gain = _output_gain.getNextValue();
+            left[i] *= gain;
+            right[i] *= gain;
+        }
+        return;
+    }
+
+    const float gain = _output_gain.getTargetValue();
+    for (int i = 0; i < count; ++i)
+    {
+        left[i] *= gain;
+        right[i] *= gain;
+    }
 }
 
 void GrainFxImpl::_spawn() noexcept

@@ -41,7 +41,10 @@ public:
 
 private:
     [[nodiscard]] int _spawn_interval_samples() const noexcept;
-    void _tick_clock(float period_samples) noexcept;
+    /// Moves the start point on by `samples`.
+    void _tick_clock(float period_samples, int samples) noexcept;
+    /// The output gain's next `count` values, which stay the same once it has reached its target.
+    void _apply_output_gain(float* left, float* right, int count) noexcept;
 
     void _spawn() noexcept;
     [[nodiscard]] float _draw_pitch_ratio() noexcept;
