@@ -84,6 +84,11 @@ bool GrainPool::may_play_ahead(const GrainBuffer& buffer, int count) const noexc
 
 void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
 {
+    CloudsFX::run_with(_instructions, [&] { _play(buffer, count, left, right); });
+}
+
+void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
+{
     // The write index as it was after each sample's frame was recorded.
     std::array<float, longest_run> write_indexes;
     const int mask = buffer.length() - 1;
@@ -92,13 +97,8 @@ void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* r
             static_cast<float>((buffer.write_index() - count + 1 + sample) & mask);
 
     Sums sums {};
-    CloudsFX::run_with(_instructions,
-                       [&]
-                       {
-                           for (int first = 0; first < _size; first += lanes)
-                               _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(),
-                                          count, sums);
-                       });
+    for (int first = 0; first < _size; first += lanes)
+        _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums);
 
     for (int sample = 0; sample < count; ++sample)
     {

@@ -74,6 +74,8 @@ private:
         std::array<Float4, longest_run> left, right;
     };
 
+    /// `play` on the instructions that it runs with.
+    void _play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept;
     void _play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count,
                     Sums& sums) noexcept;
 
