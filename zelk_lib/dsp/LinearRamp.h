@@ -23,6 +23,9 @@ public:
     }
 
     [[nodiscard]] float current() const noexcept { return _value.getCurrentValue(); }
+    [[nodiscard]] float target() const noexcept { return _value.getTargetValue(); }
+    /// While false, `next` gives the target and changes nothing.
+    [[nodiscard]] bool is_gliding() const noexcept { return _value.isSmoothing(); }
     [[nodiscard]] float next() noexcept { return _value.getNextValue(); }
     void skip(int samples) noexcept { _value.skip(samples); }
 
