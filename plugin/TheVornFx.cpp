@@ -145,8 +145,7 @@ void TheVornFx::reset() noexcept
     for (auto* ramp : _ramps())
         ramp->request_jump();
 
-    _colour_left.reset();
-    _colour_right.reset();
+    _colour_filter.reset();
 }
 
 void TheVornFx::process(StereoBlock& block, int count) noexcept
@@ -189,9 +188,6 @@ void TheVornFx::_run_stages(StereoBlock& block, int count) noexcept
     _mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
 
     _colour(dials.color_hz, block, count);
-
-    juce::FloatVectorOperations::multiply(block.left(), output_gain, count);
-    juce::FloatVectorOperations::multiply(block.right(), output_gain, count);
 }
 
 double TheVornFx::tail_seconds(float gain) const noexcept
@@ -225,7 +221,7 @@ void TheVornFx::_mix_in(IFx& stage, LinearRamp& ramp, float amount, StereoBlock&
     mix_dry_wet(ramp, _stage_output, block, block, count);
 }
 
-/// The cutoff glides in steps of one chunk.
+/// The cutoff glides in steps of one chunk. The output gain comes with the filter.
 void TheVornFx::_colour(float target_hz, StereoBlock& block, int count) noexcept
 {
     _cutoff_hz.set_target(target_hz);
@@ -236,15 +232,9 @@ void TheVornFx::_colour(float target_hz, StereoBlock& block, int count) noexcept
     // This close to half the rate, what the filters remember from another cutoff would ring out up to 60 dB too loud.
     const bool moved = std::exchange(_last_cutoff_hz, cutoff_hz) != cutoff_hz;
     if (moved && cutoff_hz > ringing_cutoff_per_rate * rate)
-    {
-        _colour_left.reset();
-        _colour_right.reset();
-    }
+        _colour_filter.reset();
 
-    const auto low_pass = juce::IIRCoefficients::makeLowPass(_sample_rate, cutoff_hz);
-    _colour_left.setCoefficients(low_pass);
-    _colour_right.setCoefficients(low_pass);
-    _colour_left.processSamples(block.left(), count);
-    _colour_right.processSamples(block.right(), count);
+    _colour_filter.set_cutoff(_sample_rate, cutoff_hz);
+    _colour_filter.process(block, count, output_gain);
 }
 } // namespace zelk

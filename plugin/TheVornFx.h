@@ -5,6 +5,7 @@
 #include "zelk_lib/dsp/GrainFx.h"
 #include "zelk_lib/dsp/LinearRamp.h"
 #include "zelk_lib/dsp/StereoBlock.h"
+#include "zelk_lib/dsp/StereoLowPass.h"
 
 #include <array>
 #include <atomic>
@@ -58,8 +59,7 @@ private:
     GrainFx _stage_a;
     GrainFx _stage_b;
     CloudsReverb _reverb;
-    juce::SingleThreadedIIRFilter _colour_left;
-    juce::SingleThreadedIIRFilter _colour_right;
+    StereoLowPass _colour_filter;
     float _last_cutoff_hz = 0.0f;
 
     LinearRamp _stage_a_amount;

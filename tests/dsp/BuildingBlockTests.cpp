@@ -4,9 +4,11 @@
 #include "zelk_lib/dsp/Playhead.h"
 #include "zelk_lib/dsp/SampleLimit.h"
 #include "zelk_lib/dsp/StereoBlock.h"
+#include "zelk_lib/dsp/StereoLowPass.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <thread>
 
 namespace zelk
@@ -16,6 +18,14 @@ namespace
 constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 constexpr std::array<float, max_chunk_samples> silence {};
+
+std::vector<std::uint32_t> bits_of(const std::vector<float>& samples)
+{
+    std::vector<std::uint32_t> bits;
+    for (const float sample : samples)
+        bits.push_back(std::bit_cast<std::uint32_t>(sample));
+    return bits;
+}
 
 void feed(PeakMeter& meter, float sample)
 {
@@ -55,6 +65,67 @@ TEST(DryWetMix, TakesTheFirstAmountAtOnceAndGlidesToLaterOnes)
     ramp.request_jump();
     mix(0.0f);
     EXPECT_EQ(left, std::vector(length, 1.0f));
+}
+
+TEST(StereoLowPass, GivesTheFrameworksSamplesBitForBitAsTheCutoffMoves)
+{
+    // Cutoffs that glide, jump, stand still and reach half the rate, in blocks of changing length, with resets and
+    // changes of rate under the same cutoff; loud noise, then a tail that falls to where the framework lets the
+    // filter's memory go.
+    StereoLowPass shipped;
+    juce::SingleThreadedIIRFilter left;
+    juce::SingleThreadedIIRFilter right;
+    juce::Random random { 7 };
+    constexpr float gain = 2.0f;
+
+    for (const double rate : { 44100.0, 8000.0, 384000.0 })
+    {
+        for (int block = 0; block < 300; ++block)
+        {
+            const int count = 1 + (block * 37) % max_chunk_samples;
+            const float cutoff_hz = [&]
+            {
+                const int phase = block % 50;
+                const auto half_rate = 0.5f * static_cast<float>(rate);
+                if (phase < 10 || block >= 290) // standing, and across the change of rate
+                    return 1000.0f;
+                if (phase < 40) // gliding up to half the rate
+                    return std::lerp(20.0f, half_rate, static_cast<float>(phase - 10) / 30.0f);
+                return random.nextFloat() * 0.9998f * half_rate;
+            }();
+            if (block % 70 == 69)
+            {
+                shipped.reset();
+                left.reset();
+                right.reset();
+            }
+
+            std::vector<float> samples_left(static_cast<size_t>(count));
+            std::vector<float> samples_right(static_cast<size_t>(count));
+            const float level = block % 100 < 80 ? 1.0f : 1.0e-9f;
+            for (int i = 0; i < count; ++i)
+            {
+                samples_left[static_cast<size_t>(i)] = level * (2.0f * random.nextFloat() - 1.0f);
+                samples_right[static_cast<size_t>(i)] = block % 100 < 90 ? level * random.nextFloat() : 0.0f;
+            }
+            auto expected_left = samples_left;
+            auto expected_right = samples_right;
+
+            shipped.set_cutoff(rate, cutoff_hz);
+            StereoBlock view { samples_left.data(), samples_right.data(), count };
+            shipped.process(view, count, gain);
+
+            const auto coefficients = juce::IIRCoefficients::makeLowPass(rate, cutoff_hz);
+            for (auto [filter, samples] : { std::pair { &left, &expected_left }, { &right, &expected_right } })
+            {
+                filter->setCoefficients(coefficients);
+                filter->processSamples(samples->data(), count);
+                juce::FloatVectorOperations::multiply(samples->data(), gain, count);
+            }
+            ASSERT_EQ(bits_of(samples_left), bits_of(expected_left)) << rate << " " << block;
+            ASSERT_EQ(bits_of(samples_right), bits_of(expected_right)) << rate << " " << block;
+        }
+    }
 }
 
 TEST(SampleLimit, OnlyNormalNumbersUpToTheLimitSurvive)
