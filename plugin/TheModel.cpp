@@ -64,8 +64,7 @@ void TheModel::process(StereoBlock& block, int count) noexcept
     _wet_ramp.set_target(_wet->get_modulated_value());
     mix_dry_wet(_wet_ramp, block, _dry, output, count);
 
-    _peak_meter_left->process_block(output.left(), count);
-    _peak_meter_right->process_block(output.right(), count);
+    PeakMeter::process_stereo(*_peak_meter_left, *_peak_meter_right, output.left(), output.right(), count);
     sanitise(output.left(), count);
     sanitise(output.right(), count);
 }

@@ -135,6 +135,32 @@ TEST(SampleLimit, OnlyNormalNumbersUpToTheLimitSurvive)
     EXPECT_EQ(samples, (std::vector { 0.5f, -1024.0f, 0.0f, 0.0f, 0.0f, 0.0f }));
 }
 
+TEST(PeakMeter, MetersTwoChannelsAtOnceAsEachAlone)
+{
+    const std::vector<float> left { 0.5f, -2.0f, not_a_number, 0.0f, 1.0e-3f, infinity, 0.25f, 0.0f, 0.0f };
+    const std::vector<float> right { 0.0f, 0.1f, -0.7f, -infinity, 0.0f, 0.0f, 3000.0f, 0.2f, 0.0f };
+    PeakMeter stereo_left(0.01f), stereo_right(PeakMeter::instant_speed);
+    PeakMeter alone_left(0.01f), alone_right(PeakMeter::instant_speed);
+    for (auto* meter : { &stereo_left, &stereo_right, &alone_left, &alone_right })
+        meter->prepare(100.0);
+
+    for (int round = 0; round < 40; ++round)
+    {
+        const int count = 1 + round % static_cast<int>(left.size());
+        PeakMeter::process_stereo(stereo_left, stereo_right, left.data(), right.data(), count);
+        alone_left.process_block(left.data(), count);
+        alone_right.process_block(right.data(), count);
+        for (const auto& [stereo, alone] : { std::pair { &stereo_left, &alone_left }, { &stereo_right, &alone_right } })
+        {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(stereo->get_level()),
+                      std::bit_cast<std::uint32_t>(alone->get_level()))
+                << round;
+            EXPECT_EQ(stereo->get_maximum(), alone->get_maximum()) << round;
+            EXPECT_EQ(stereo->is_clipping(), alone->is_clipping()) << round;
+        }
+    }
+}
+
 TEST(PeakMeter, MapsLevelsToItsScale)
 {
     const std::pair<float, float> cases[] = {

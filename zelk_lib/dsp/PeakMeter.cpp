@@ -47,28 +47,52 @@ void PeakMeter::prepare(double sample_rate) noexcept
 
 void PeakMeter::process_block(const float* samples, int count) noexcept
 {
-    float level = get_level();
-    float peak = 0.0f;
+    Run run = _start();
+    for (int i = 0; i < count; ++i)
+        _step(run, samples[i]);
+    _finish(run, count);
+}
 
+void PeakMeter::process_stereo(PeakMeter& left, PeakMeter& right, const float* left_samples, const float* right_samples,
+                               int count) noexcept
+{
+    Run left_run = left._start();
+    Run right_run = right._start();
     for (int i = 0; i < count; ++i)
     {
-        // Limited, because an infinite level would never decay.
-        const float magnitude = std::min(std::abs(samples[i]), max_sample_magnitude);
-        peak = std::max(peak, magnitude);
-
-        if (magnitude > level)
-            level = magnitude;
-        else
-            level = level > lowest_decaying_level ? level * _decay_per_sample : 0.0f;
+        left._step(left_run, left_samples[i]);
+        right._step(right_run, right_samples[i]);
     }
+    left._finish(left_run, count);
+    right._finish(right_run, count);
+}
 
-    if (peak > 1.0f)
+PeakMeter::Run PeakMeter::_start() const noexcept
+{
+    return { .level = get_level(), .peak = 0.0f };
+}
+
+void PeakMeter::_step(Run& run, float sample) const noexcept
+{
+    // Limited, because an infinite level would never decay.
+    const float magnitude = std::min(std::abs(sample), max_sample_magnitude);
+    run.peak = std::max(run.peak, magnitude);
+
+    if (magnitude > run.level)
+        run.level = magnitude;
+    else
+        run.level = run.level > lowest_decaying_level ? run.level * _decay_per_sample : 0.0f;
+}
+
+void PeakMeter::_finish(const Run& run, int count) noexcept
+{
+    if (run.peak > 1.0f)
         _clip_countdown = _clip_hold_samples;
     if (_clip_countdown >= 0)
         _clip_countdown -= count;
 
-    _level.store(level, std::memory_order_relaxed);
-    _maximum.store(std::max(get_maximum(), peak), std::memory_order_relaxed);
+    _level.store(run.level, std::memory_order_relaxed);
+    _maximum.store(std::max(get_maximum(), run.peak), std::memory_order_relaxed);
     _clipping.store(_clip_countdown >= 0, std::memory_order_relaxed);
 }
 

@@ -21,6 +21,10 @@ public:
     void prepare(double sample_rate) noexcept;
     void process_block(const float* samples, int count) noexcept;
 
+    /// `process_block` for two meters at once, which takes less time than one after the other.
+    static void process_stereo(PeakMeter& left, PeakMeter& right, const float* left_samples, const float* right_samples,
+                               int count) noexcept;
+
     /// Linear: 1 is full scale.
     [[nodiscard]] float get_level() const noexcept { return _level.load(std::memory_order_relaxed); }
 
@@ -37,6 +41,16 @@ public:
     [[nodiscard]] static constexpr float get_zero_db_position() noexcept { return range_db / (range_db + headroom_db); }
 
 private:
+    /// What a block carries from one sample to the next.
+    struct Run
+    {
+        float level;
+        float peak;
+    };
+    [[nodiscard]] Run _start() const noexcept;
+    void _step(Run& run, float sample) const noexcept;
+    void _finish(const Run& run, int count) noexcept;
+
     float _decay_per_sample;
     float _clip_hold_seconds;
     int _clip_hold_samples = 0;
