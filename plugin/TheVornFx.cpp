@@ -100,13 +100,6 @@ std::function<Dials()> dials_of(const ParamRegistry& registry)
     };
 }
 
-template <typename Test>
-bool all_samples(const StereoBlock& block, int count, Test test)
-{
-    return std::all_of(block.left(), block.left() + count, test)
-           && std::all_of(block.right(), block.right() + count, test);
-}
-
 /// Sets each sample of `block` to `rule(that sample, the one at the same place in other)`.
 template <typename Rule>
 void combine(StereoBlock& block, const StereoBlock& other, int count, Rule rule)
@@ -153,7 +146,7 @@ void TheVornFx::process(StereoBlock& block, int count) noexcept
     if (_sample_rate <= 0.0)
         return;
 
-    const bool input_is_sound = all_samples(block, count, [](float sample) { return is_within_limit(sample); });
+    const bool input_is_sound = all_within_limit(block.left(), count) && all_within_limit(block.right(), count);
     if (!input_is_sound)
     {
         _input.copy_from(block, count);
@@ -162,7 +155,7 @@ void TheVornFx::process(StereoBlock& block, int count) noexcept
 
     _run_stages(block, count);
 
-    if (!all_samples(block, count, [](float sample) { return std::isfinite(sample); }))
+    if (!all_finite(block.left(), count) || !all_finite(block.right(), count))
     {
         reset();
         std::fill_n(block.left(), count, 0.0f);

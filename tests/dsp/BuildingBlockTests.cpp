@@ -135,6 +135,30 @@ TEST(SampleLimit, OnlyNormalNumbersUpToTheLimitSurvive)
     EXPECT_EQ(samples, (std::vector { 0.5f, -1024.0f, 0.0f, 0.0f, 0.0f, 0.0f }));
 }
 
+TEST(SampleLimit, FindsAndRemovesABrokenSampleWhereverItLies)
+{
+    const std::tuple<float, bool, bool, float> cases[] = {
+        // sample, within the limit, finite, what is left of it
+        { -1024.0f, true, true, -1024.0f }, { 1024.1f, false, true, 0.0f },       { 1.0e-40f, true, true, 0.0f },
+        { -0.0f, true, true, 0.0f },        { not_a_number, false, false, 0.0f }, { -infinity, false, false, 0.0f },
+    };
+    constexpr int length = 11; // two runs of four and three alone
+    for (const auto& [sample, within, finite, left] : cases)
+        for (int place = 0; place < length; ++place)
+        {
+            std::vector samples(length, 0.5f);
+            samples[static_cast<size_t>(place)] = sample;
+            EXPECT_EQ(all_within_limit(samples.data(), length), within) << sample << " at " << place;
+            EXPECT_EQ(all_finite(samples.data(), length), finite) << sample << " at " << place;
+            EXPECT_TRUE(all_within_limit(samples.data(), place)) << sample << " at " << place;
+
+            auto expected = std::vector(length, 0.5f);
+            expected[static_cast<size_t>(place)] = left;
+            sanitise(samples.data(), length);
+            EXPECT_EQ(bits_of(samples), bits_of(expected)) << sample << " at " << place;
+        }
+}
+
 TEST(PeakMeter, MetersTwoChannelsAtOnceAsEachAlone)
 {
     const std::vector<float> left { 0.5f, -2.0f, not_a_number, 0.0f, 1.0e-3f, infinity, 0.25f, 0.0f, 0.0f };
