@@ -1,6 +1,7 @@
 #include "zelk_lib/dsp/CloudsReverb.h"
 
 #include "zelk_lib/core/Logging.h"
+#include "zelk_lib/dsp/ScopedFlushToZero.h"
 #include "zelk_lib/dsp/StereoBlock.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -92,7 +93,7 @@ void CloudsReverb::prepare(double sample_rate)
 
 void CloudsReverb::process(const StereoBlock& input, StereoBlock& output, int count) noexcept
 {
-    const juce::ScopedNoDenormals no_denormals;
+    const ScopedFlushToZero flush_to_zero;
 
     if (count > RevCtrler::max_block_samples)
         report_oversized_block();

@@ -1,5 +1,6 @@
 #include "zelk_lib/dsp/GrainFx.h"
 
+#include "zelk_lib/dsp/ScopedFlushToZero.h"
 #include "zelk_lib/dsp/StereoBlock.h"
 
 namespace zelk
@@ -37,7 +38,7 @@ double GrainFx::tail_seconds(const Params& params, double sample_rate) const noe
 
 void GrainFx::process(const StereoBlock& input, StereoBlock& output, int count) noexcept
 {
-    const juce::ScopedNoDenormals no_denormals;
+    const ScopedFlushToZero flush_to_zero;
     _engine.render(input.left(), input.right(), output.left(), output.right(), count);
 }
 } // namespace zelk

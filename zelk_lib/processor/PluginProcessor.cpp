@@ -5,13 +5,10 @@
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
 #include "zelk_lib/dsp/Playhead.h"
+#include "zelk_lib/dsp/ScopedFlushToZero.h"
 #include "zelk_lib/dsp/StereoBlock.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/state/TheState.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <immintrin.h>
-#endif
 
 namespace zelk
 {
@@ -25,26 +22,6 @@ bool reports_latency_on_audio_thread()
     const juce::PluginHostType host;
     return host.isAbletonLive() || host.isCubase() || host.isNuendo();
 }
-
-/// Flushes denormals to zero while it lives.
-class ScopedFlushToZero
-{
-public:
-#if defined(__SSE2__) || defined(_M_X64)
-    ScopedFlushToZero() noexcept : _saved { _mm_getcsr() }
-    {
-        _mm_setcsr(_saved | flush_bits);
-    }
-    ~ScopedFlushToZero()
-    {
-        _mm_setcsr(_saved);
-    }
-
-private:
-    static constexpr unsigned flush_bits = 0x8040; // flush-to-zero and denormals-are-zero
-    const unsigned _saved;
-#endif
-};
 
 /// When this file was compiled, in the framework's date-and-time text. The framework's own compilation date would name
 /// the day that the framework was built, which is not the product's.
