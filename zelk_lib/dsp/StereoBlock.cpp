@@ -1,8 +1,8 @@
 #include "zelk_lib/dsp/StereoBlock.h"
 
-#include "zelk_lib/core/Float4.h"
-
 #include <juce_core/juce_core.h>
+
+#include <algorithm>
 
 namespace zelk
 {
@@ -17,7 +17,7 @@ StereoBlock::StereoBlock(int length)
 void StereoBlock::copy_from(const StereoBlock& source, int count) noexcept
 {
     jassert(count <= _length && count <= source._length);
-    copy_floats(_left, source._left, count);
-    copy_floats(_right, source._right, count);
+    std::copy_n(source._left, std::max(count, 0), _left);
+    std::copy_n(source._right, std::max(count, 0), _right);
 }
 } // namespace zelk
