@@ -3,7 +3,9 @@
 #include "zelk_lib/params/ParamDescription.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zelk
 {
@@ -29,8 +31,16 @@ float FloatValue::to_value01(float value) const noexcept
 
 float FloatValue::from_value01(float value01) const noexcept
 {
-    const auto& range = get_range();
-    return range.snapToLegalValue(range.convertFrom0to1(std::clamp(value01, 0.0f, 1.0f)));
+    auto conversion = _cached_from01.load(std::memory_order_relaxed);
+
+    // By the bits, so that -0 and +0, which may convert differently, never stand for each other.
+    if (std::bit_cast<std::uint32_t>(conversion.value01) != std::bit_cast<std::uint32_t>(value01))
+    {
+        const auto& range = get_range();
+        conversion = { range.snapToLegalValue(range.convertFrom0to1(std::clamp(value01, 0.0f, 1.0f))), value01 };
+        _cached_from01.store(conversion, std::memory_order_relaxed);
+    }
+    return conversion.value;
 }
 
 void FloatValue::set_default_conversion_methods(int decimals)

@@ -60,6 +60,10 @@ private:
 
     static_assert(std::atomic<Conversion>::is_always_lock_free);
     mutable std::atomic<Conversion> _cached { Conversion { std::numeric_limits<float>::quiet_NaN(), 0.0f } };
+    /// The same for `from_value01`, which the audio code asks for every chunk, mostly of the same position. It starts
+    /// with what a range without conversion functions of its own makes of NaN.
+    mutable std::atomic<Conversion> _cached_from01 { Conversion { std::numeric_limits<float>::quiet_NaN(),
+                                                                  std::numeric_limits<float>::quiet_NaN() } };
 
     JUCE_DECLARE_NON_COPYABLE(FloatValue)
 };
