@@ -92,17 +92,26 @@ void RevCtrler::process(const float* input_left, const float* input_right, float
     for (int start = 0; start < count; start += block_samples)
     {
         const int length = std::min(count - start, block_samples);
-        std::copy_n(input_left + start, length, left.data());
-        std::copy_n(input_right + start, length, right.data());
+        // The conversions run on the channels' instructions too, as wide as they go.
+        run_with(_instructions,
+                 [&]
+                 {
+                     std::copy_n(input_left + start, length, left.data());
+                     std::copy_n(input_right + start, length, right.data());
+                 });
 
         _channels.front().process(left, length, _instructions);
         _channels.back().process(right, length, _instructions);
 
-        for (int i = 0; i < length; ++i)
-        {
-            output_left[start + i] = static_cast<float>(left[i]) * output_gain;
-            output_right[start + i] = static_cast<float>(right[i]) * output_gain;
-        }
+        run_with(_instructions,
+                 [&]
+                 {
+                     for (int i = 0; i < length; ++i)
+                     {
+                         output_left[start + i] = static_cast<float>(left[i]) * output_gain;
+                         output_right[start + i] = static_cast<float>(right[i]) * output_gain;
+                     }
+                 });
     }
 }
 } // namespace CloudsFX
