@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zelk
 {
@@ -171,13 +172,18 @@ void TheVornFx::_run_stages(StereoBlock& block, int count) noexcept
 {
     const Dials dials = _read_dials();
 
-    _stage_a.set_params(stage_a_params(dials));
+    // The stages' settings follow from the dials alone, so they are worked out again only when a dial has moved: by
+    // its bits, since -0 and +0 may make different settings.
+    if (std::memcmp(&dials, &_settled_dials, sizeof dials) != 0)
+    {
+        _stage_a.set_params(stage_a_params(dials));
+        _stage_b.set_params(stage_b_params(dials));
+        _reverb.inputs = reverb_inputs(dials);
+        _settled_dials = dials;
+    }
+
     _mix_in(_stage_a, _stage_a_amount, stage_a_amount(dials), block, count);
-
-    _stage_b.set_params(stage_b_params(dials));
     _mix_in(_stage_b, _stage_b_amount, stage_b_amount(dials), block, count);
-
-    _reverb.inputs = reverb_inputs(dials);
     _mix_in(_reverb, _reverb_amount, dials.clouds, block, count);
 
     _colour(dials.color_hz, block, count);

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <limits>
 
 namespace zelk
 {
@@ -54,6 +55,8 @@ private:
     void _colour(float target_hz, StereoBlock& block, int count) noexcept;
 
     std::function<Dials()> _read_dials;
+    /// The dials that the stages' settings were last made from; none at first.
+    Dials _settled_dials { .glitt = std::numeric_limits<float>::quiet_NaN() };
     std::atomic<double> _sample_rate = -1.0;
 
     GrainFx _stage_a;
