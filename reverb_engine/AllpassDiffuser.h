@@ -34,10 +34,17 @@ public:
 
     [[nodiscard]] std::size_t heap_bytes() const noexcept;
 
+    /// For the first stage; each later one asks while the one before it runs.
+    void prefetch_sine() const noexcept { _stages.front().prefetch_sine(); }
+
     void process(double* samples, int count) noexcept
     {
         for (int stage = 0; stage < _stage_count; ++stage)
+        {
+            if (stage + 1 < _stage_count)
+                _stages[stage + 1].prefetch_sine();
             _stages[stage].process(samples, count, _feedback);
+        }
     }
 
 private:

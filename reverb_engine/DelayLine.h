@@ -46,6 +46,10 @@ public:
     {
         Block<double> signal;
 
+        // Both parts' modulators find their sine at hand once the input has come in.
+        _delay.prefetch_sine();
+        _diffuser.prefetch_sine();
+
         const float* returning = _ring.read(ring_samples);
         for (int i = 0; i < count; ++i)
             signal[i] = input[i] - returning[i] * _feedback;

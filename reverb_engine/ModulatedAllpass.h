@@ -12,6 +12,7 @@ public:
     using ModulatedRing::get_delay;
     using ModulatedRing::heap_bytes;
     using ModulatedRing::ModulatedRing;
+    using ModulatedRing::prefetch_sine;
     using ModulatedRing::set_depth;
     using ModulatedRing::set_rate;
 

@@ -31,6 +31,9 @@ public:
     void set_depth(double samples) noexcept { _modulator.depth_samples = samples; }
     void set_rate(double cycles_per_sample) noexcept { _modulator.cycles_per_sample = cycles_per_sample; }
 
+    /// Asks the cache for the part of the sine that the next run reads, so that the modulator need not wait for it.
+    void prefetch_sine() const noexcept { FastSin::prefetch(_modulator.phase); }
+
 protected:
     /// Only between runs, as after `resize`.
     void begin_run() noexcept
