@@ -108,19 +108,11 @@ TEST(SimdCheck, PassesHereAndReportsAFailureByName)
     EXPECT_EQ(log.count("Performed"), 2);
 }
 
-TEST(SimdCheck, TheWindowAndTheCopyKeepTheirEnds)
+TEST(SimdCheck, TheWindowKeepsItsEnds)
 {
     EXPECT_EQ(fast_hann_pm1(0.0f), 1.0f);
     EXPECT_EQ(fast_hann_pm1(1.0f), 0.0f);
     EXPECT_EQ(fast_hann_pm1(-1.0f), 0.0f);
-
-    const float source[] = { 1.0f, 2.0f, 3.0f };
-    float destination[] = { 0.0f, 0.0f, 0.0f };
-    copy_floats(destination, source, -1);
-    copy_floats(destination, source, 0);
-    EXPECT_EQ(destination[0], 0.0f);
-    copy_floats(destination, source, 2);
-    EXPECT_EQ(std::vector(std::begin(destination), std::end(destination)), (std::vector { 1.0f, 2.0f, 0.0f }));
 }
 
 TEST(DebugText, FormatsValues)

@@ -132,11 +132,4 @@ template <typename Value>
     const Value square = x * x;
     return ((square - 2.0f) * square + 1.0f) / (shape * square + 1.0f);
 }
-
-/// Copies forwards; does nothing for a count below 1.
-inline void copy_floats(float* destination, const float* source, int count) noexcept
-{
-    for (int i = 0; i < count; ++i)
-        destination[i] = source[i];
-}
 } // namespace zelk
