@@ -21,7 +21,7 @@ namespace detail
 /// Whether `magnitude <= most` holds for the magnitude of every sample; false for NaN. Four at a time.
 [[nodiscard]] inline bool all_magnitudes_up_to(const float* samples, int count, float most) noexcept
 {
-    Mask4 all_four { _mm_castsi128_ps(_mm_set1_epi32(-1)) };
+    Mask4 all_four = Mask4::all_set();
     int i = 0;
     for (; i + 4 <= count; i += 4)
         all_four = all_four & (abs(Float4::load(samples + i)) <= Float4 { most });
