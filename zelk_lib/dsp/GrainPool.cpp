@@ -89,6 +89,13 @@ void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* r
 
 void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
 {
+    if (_size == 0)
+    {
+        std::fill_n(left, count, 0.0f);
+        std::fill_n(right, count, 0.0f);
+        return;
+    }
+
     // The write index as it was after each sample's frame was recorded.
     std::array<float, longest_run> write_indexes;
     const int mask = buffer.length() - 1;
@@ -96,19 +103,20 @@ void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* 
         write_indexes[static_cast<std::size_t>(sample)] =
             static_cast<float>((buffer.write_index() - count + 1 + sample) & mask);
 
-    Sums sums {};
+    Sums sums;
     for (int first = 0; first < _size; first += lanes)
-        _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums);
+        _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums,
+                   first == 0);
 
     for (int sample = 0; sample < count; ++sample)
     {
-        left[sample] = sums.left[static_cast<std::size_t>(sample)].sum();
-        right[sample] = sums.right[static_cast<std::size_t>(sample)].sum();
+        left[sample] = Float4::load(&sums.left[static_cast<std::size_t>(sample * lanes)]).sum();
+        right[sample] = Float4::load(&sums.right[static_cast<std::size_t>(sample * lanes)]).sum();
     }
 }
 
-void GrainPool::_play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count,
-                           Sums& sums) noexcept
+void GrainPool::_play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count, Sums& sums,
+                           bool first) noexcept
 {
     const Float4 length = static_cast<float>(buffer.length());
     const Float4 attack_step = _load(grains.attack_step);
@@ -135,10 +143,12 @@ void GrainPool::_play_quad(Quad& grains, const GrainBuffer& buffer, const float*
         const auto [a, b, c, d] = buffer.two_frames(whole);
         const auto [left0, right0, left1, right1] = transposed(a, b, c, d);
 
-        auto& left = sums.left[static_cast<std::size_t>(sample)];
-        auto& right = sums.right[static_cast<std::size_t>(sample)];
-        left = left + (left0 + (left1 - left0) * fraction) * envelope * left_gain;
-        right = right + (right0 + (right1 - right0) * fraction) * envelope * right_gain;
+        float* const left = &sums.left[static_cast<std::size_t>(sample * lanes)];
+        float* const right = &sums.right[static_cast<std::size_t>(sample * lanes)];
+        const Float4 left_sum = first ? Float4 { 0.0f } : Float4::load(left);
+        const Float4 right_sum = first ? Float4 { 0.0f } : Float4::load(right);
+        (left_sum + (left0 + (left1 - left0) * fraction) * envelope * left_gain).store(left);
+        (right_sum + (right0 + (right1 - right0) * fraction) * envelope * right_gain).store(right);
     }
 
     phase.store(grains.phase.data());

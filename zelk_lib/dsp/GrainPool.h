@@ -68,16 +68,16 @@ private:
 
     static Float4 _load(const Lanes& values) noexcept { return Float4::load(values.data()); }
 
-    /// For each sample of a run, lane by lane, until the lanes are added up.
+    /// For each sample of a run, lane by lane, until the lanes are added up. The first quad starts them.
     struct Sums
     {
-        std::array<Float4, longest_run> left, right;
+        alignas(16) std::array<float, longest_run * lanes> left, right;
     };
 
     /// `play` on the instructions that it runs with.
     void _play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept;
-    void _play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count,
-                    Sums& sums) noexcept;
+    void _play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count, Sums& sums,
+                    bool first) noexcept;
 
     [[nodiscard]] Grain _get(int slot) const noexcept;
     void _put(int slot, const Grain& grain) noexcept;
