@@ -66,6 +66,8 @@ public:
     explicit Float4(__m128 lanes) noexcept : _lanes(lanes) {}
     explicit Float4(Int4 integers) noexcept : _lanes(_mm_cvtepi32_ps(integers.native())) {}
 
+    [[nodiscard]] __m128 native() const noexcept { return _lanes; }
+
     /// Neither needs an aligned address.
     [[nodiscard]] static Float4 load(const float* source) noexcept { return Float4 { _mm_loadu_ps(source) }; }
     void store(float* destination) const noexcept { _mm_storeu_ps(destination, _lanes); }

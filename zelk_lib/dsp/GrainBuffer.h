@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zelk_lib/core/Float4.h"
+#include "zelk_lib/core/Float8.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +55,14 @@ public:
     {
         const auto [a, b, c, d] = (indexes & _mask).to_array();
         return { _two_frames(a), _two_frames(b), _two_frames(c), _two_frames(d) };
+    }
+
+    /// The same for eight frame indexes, as two rows of four: row i holds those of index i, then of index i + 4.
+    [[nodiscard]] std::array<Float8, 4> two_frames(Int8 indexes) const noexcept
+    {
+        const auto index = (indexes & _mask).to_array();
+        const auto row = [&](std::size_t i) { return Float8 { _two_frames(index[i]), _two_frames(index[i + 4]) }; };
+        return { row(0), row(1), row(2), row(3) };
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "zelk_lib/dsp/GrainPool.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace zelk
@@ -12,15 +13,23 @@ namespace
 constexpr float play_ahead_margin = 4.0f;
 constexpr int longest_recording = 1 << 24;
 
-/// Moves each phase on by a sample and gives the envelope there: 0 for a grain whose phase had already reached 1.
-Float4 next_envelope(Float4& phase, Float4 attack_step, Float4 release_step, Mask4& all_sounding) noexcept
+/// Four lanes, in each half of the vector.
+template <typename Vector>
+Vector load_repeated(const std::array<float, 4>& lanes) noexcept
 {
-    const Float4 before = phase;
-    const Mask4 sounding = before < 1.0f;
-    all_sounding = all_sounding & sounding;
+    if constexpr (std::is_same_v<Vector, Float4>)
+        return Float4::load(lanes.data());
+    else
+        return Vector::repeated(Float4::load(lanes.data()));
+}
 
-    phase = before + select(before < 0.0f, attack_step, release_step);
-    return sounding & fast_hann_pm1(phase);
+template <typename Vector>
+Float4 lower_half(Vector lanes) noexcept
+{
+    if constexpr (std::is_same_v<Vector, Float4>)
+        return lanes;
+    else
+        return lanes.low();
 }
 } // namespace
 
@@ -84,9 +93,14 @@ bool GrainPool::may_play_ahead(const GrainBuffer& buffer, int count) const noexc
 
 void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
 {
-    CloudsFX::run_with(_instructions, [&] { _play(buffer, count, left, right); });
+    // Eight lanes fill a register only where AVX is on: there they play two samples at once.
+    if (_instructions == CloudsFX::InstructionSet::sse2)
+        CloudsFX::run_with(CloudsFX::InstructionSet::sse2, [&] { _play<Float4>(buffer, count, left, right); });
+    else
+        CloudsFX::run_with(CloudsFX::InstructionSet::avx2, [&] { _play<Float8>(buffer, count, left, right); });
 }
 
+template <typename Vector>
 void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
 {
     if (_size == 0)
@@ -96,17 +110,20 @@ void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* 
         return;
     }
 
-    // The write index as it was after each sample's frame was recorded.
-    std::array<float, longest_run> write_indexes;
+    // The write index as it was after each sample's frame was recorded, in all lanes of that sample; after an odd
+    // run, for the sample after it too.
+    alignas(32) std::array<float, longest_run * lanes> write_indexes;
     const int mask = buffer.length() - 1;
-    for (int sample = 0; sample < count; ++sample)
-        write_indexes[static_cast<std::size_t>(sample)] =
-            static_cast<float>((buffer.write_index() - count + 1 + sample) & mask);
+    for (int sample = 0; sample < (count + 1) / 2 * 2; ++sample)
+    {
+        const Float4 index = static_cast<float>((buffer.write_index() - count + 1 + sample) & mask);
+        index.store(&write_indexes[static_cast<std::size_t>(sample * lanes)]);
+    }
 
     Sums sums;
     for (int first = 0; first < _size; first += lanes)
-        _play_quad(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums,
-                   first == 0);
+        _play_quad<Vector>(_quads[static_cast<std::size_t>(first / lanes)], buffer, write_indexes.data(), count, sums,
+                           first == 0);
 
     for (int sample = 0; sample < count; ++sample)
     {
@@ -115,44 +132,87 @@ void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* 
     }
 }
 
+template <typename Vector>
 void GrainPool::_play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count, Sums& sums,
                            bool first) noexcept
 {
-    const Float4 length = static_cast<float>(buffer.length());
-    const Float4 attack_step = _load(grains.attack_step);
-    const Float4 release_step = _load(grains.release_step);
-    const Float4 advance = _load(grains.advance);
-    const Float4 left_gain = _load(grains.left_gain);
-    const Float4 right_gain = _load(grains.right_gain);
-    Float4 phase = _load(grains.phase);
-    Float4 delay = _load(grains.delay);
-    Mask4 all_sounding = Mask4::all_set();
+    // One sample in each half of four lanes.
+    constexpr int at_once = sizeof(Vector) / sizeof(Float4);
+    static_assert(at_once == 1 || at_once == 2);
+    using Mask = decltype(Vector {} < Vector {});
 
-    for (int sample = 0; sample < count; ++sample)
+    const Vector length = static_cast<float>(buffer.length());
+    const auto attack_step = load_repeated<Vector>(grains.attack_step);
+    const auto release_step = load_repeated<Vector>(grains.release_step);
+    const auto advance = load_repeated<Vector>(grains.advance);
+    const auto left_gain = load_repeated<Vector>(grains.left_gain);
+    const auto right_gain = load_repeated<Vector>(grains.right_gain);
+    // The same in each half, between samples.
+    auto phase = load_repeated<Vector>(grains.phase);
+    auto delay = load_repeated<Vector>(grains.delay);
+    Mask all_sounding = Mask::all_set();
+
+    // Plays `at_once` samples from `sample` on, and keeps the first `heard` of them: the others are worked out, but
+    // neither kept nor counted.
+    const auto play_at_once = [&](int sample, int heard)
     {
-        const Float4 envelope = next_envelope(phase, attack_step, release_step, all_sounding);
+        // The phase and the delay carry on from sample to sample, so they move on one sample at a time, alike in
+        // both halves; then each half takes those of its own sample.
+        const auto next_phase = [&](Vector now) { return now + select(now < 0.0f, attack_step, release_step); };
+        const Vector now = phase;
+        const Vector next = next_phase(now);
+        const Vector next_delay = delay + advance;
+        Vector before = now;
+        Vector after = next;
+        Vector delays = next_delay;
+        phase = next;
+        delay = next_delay;
+        if constexpr (at_once == 2)
+        {
+            const Vector later = next_phase(next);
+            const Vector later_delay = next_delay + advance;
+            before = halves_of(now, next);
+            after = halves_of(next, later);
+            delays = halves_of(next_delay, later_delay);
+            if (heard == 2)
+            {
+                phase = later;
+                delay = later_delay;
+            }
+        }
 
-        delay = delay + advance;
-        Float4 position = write_indexes[sample] - delay;
+        // A sample that is not heard never counts as finished.
+        const Mask sounding = before < 1.0f;
+        all_sounding = all_sounding & ((heard == at_once ? before : now) < 1.0f);
+        const Vector envelope = sounding & fast_hann_pm1(after);
+
+        const auto offset = static_cast<std::size_t>(sample * lanes);
+        Vector position = Vector::load(write_indexes + offset) - delays;
         do
             position = position + ((position < 0.0f) & length);
         while ((position < 0.0f).any());
 
-        const Int4 whole = position.truncated();
-        const Float4 fraction = position - Float4 { whole };
+        const auto whole = position.truncated();
+        const Vector fraction = position - Vector { whole };
         const auto [a, b, c, d] = buffer.two_frames(whole);
         const auto [left0, right0, left1, right1] = transposed(a, b, c, d);
 
-        float* const left = &sums.left[static_cast<std::size_t>(sample * lanes)];
-        float* const right = &sums.right[static_cast<std::size_t>(sample * lanes)];
-        const Float4 left_sum = first ? Float4 { 0.0f } : Float4::load(left);
-        const Float4 right_sum = first ? Float4 { 0.0f } : Float4::load(right);
+        float* const left = &sums.left[offset];
+        float* const right = &sums.right[offset];
+        const Vector left_sum = first ? Vector { 0.0f } : Vector::load(left);
+        const Vector right_sum = first ? Vector { 0.0f } : Vector::load(right);
         (left_sum + (left0 + (left1 - left0) * fraction) * envelope * left_gain).store(left);
         (right_sum + (right0 + (right1 - right0) * fraction) * envelope * right_gain).store(right);
-    }
+    };
 
-    phase.store(grains.phase.data());
-    delay.store(grains.delay.data());
+    int sample = 0;
+    for (; sample + at_once <= count; sample += at_once)
+        play_at_once(sample, at_once);
+    if (sample < count) // one sample left over
+        play_at_once(sample, 1);
+
+    lower_half(phase).store(grains.phase.data());
+    lower_half(delay).store(grains.delay.data());
     _found_finished |= !all_sounding.all();
 }
 

@@ -71,11 +71,13 @@ private:
     /// For each sample of a run, lane by lane, until the lanes are added up. The first quad starts them.
     struct Sums
     {
-        alignas(16) std::array<float, longest_run * lanes> left, right;
+        alignas(32) std::array<float, longest_run * lanes> left, right;
     };
 
-    /// `play` on the instructions that it runs with.
+    /// `play` on the instructions that it runs with, in vectors of one or two samples of four lanes.
+    template <typename Vector>
     void _play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept;
+    template <typename Vector>
     void _play_quad(Quad& grains, const GrainBuffer& buffer, const float* write_indexes, int count, Sums& sums,
                     bool first) noexcept;
 
