@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace CloudsFX
 {
 /// The vector instructions that the engine can run on.
@@ -25,27 +27,40 @@ enum class Fusing
 
 namespace detail
 {
+/// A kernel that takes an argument is told the instructions that it is compiled for, as a constant of the type
+/// `std::integral_constant<InstructionSet, ...>`, so that it can choose its vectors by them.
+template <InstructionSet instructions, typename Kernel>
+void call(const Kernel& kernel)
+{
+    using Told = std::integral_constant<InstructionSet, instructions>;
+    if constexpr (std::is_invocable_v<const Kernel&, Told>)
+        kernel(Told {});
+    else
+        kernel();
+}
+
 template <typename Kernel>
 [[gnu::flatten]] void run_with_sse2(const Kernel& kernel)
 {
-    kernel();
+    call<InstructionSet::sse2>(kernel);
 }
 
 template <typename Kernel>
 [[gnu::flatten, gnu::target("avx2")]] void run_with_avx2(const Kernel& kernel)
 {
-    kernel();
+    call<InstructionSet::avx2>(kernel);
 }
 
 template <typename Kernel>
 [[gnu::flatten, gnu::target("avx2,fma")]] void run_with_avx2_fused(const Kernel& kernel)
 {
-    kernel();
+    call<InstructionSet::avx2>(kernel);
 }
 } // namespace detail
 
 /// Runs `kernel`, compiled for the given instructions together with all it calls that the compiler can see.
-/// That is why the building blocks of the reverb define their `process` in their headers.
+/// That is why the building blocks of the reverb define their `process` in their headers. A kernel that takes the
+/// instructions as an argument (see `detail::call`) is compiled only with what it chooses for each.
 template <Fusing fusing = Fusing::off, typename Kernel>
 void run_with(InstructionSet instructions, const Kernel& kernel)
 {

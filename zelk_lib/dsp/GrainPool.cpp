@@ -93,11 +93,13 @@ bool GrainPool::may_play_ahead(const GrainBuffer& buffer, int count) const noexc
 
 void GrainPool::play(const GrainBuffer& buffer, int count, float* left, float* right) noexcept
 {
-    // Eight lanes fill a register only where AVX is on: there they play two samples at once.
-    if (_instructions == CloudsFX::InstructionSet::sse2)
-        CloudsFX::run_with(CloudsFX::InstructionSet::sse2, [&] { _play<Float4>(buffer, count, left, right); });
-    else
-        CloudsFX::run_with(CloudsFX::InstructionSet::avx2, [&] { _play<Float8>(buffer, count, left, right); });
+    CloudsFX::run_with(_instructions,
+                       [&](auto instructions)
+                       {
+                           // Eight lanes fill a register only where AVX is on: there they play two samples at once.
+                           constexpr bool narrowest = decltype(instructions)::value == CloudsFX::InstructionSet::sse2;
+                           _play<std::conditional_t<narrowest, Float4, Float8>>(buffer, count, left, right);
+                       });
 }
 
 template <typename Vector>
