@@ -126,7 +126,7 @@ private:
     __m128 _lanes = _mm_setzero_ps();
 };
 
-/// cos²(πx/2) for x in -1..1, within 0.012: a Hann window. For `float` and `Float4`.
+/// cos²(πx/2) for x in -1..1, within 0.012: a Hann window. For `float`, `Float4` and `Float8`.
 template <typename Value>
 [[nodiscard]] Value fast_hann_pm1(Value x) noexcept
 {

@@ -114,6 +114,7 @@ void GrainPool::_play(const GrainBuffer& buffer, int count, float* left, float* 
 
     // The write index as it was after each sample's frame was recorded, in all lanes of that sample; after an odd
     // run, for the sample after it too.
+    static_assert(longest_run % 2 == 0, "a run's last pair of samples, heard or not, lies within these arrays");
     alignas(32) std::array<float, longest_run * lanes> write_indexes;
     const int mask = buffer.length() - 1;
     for (int sample = 0; sample < (count + 1) / 2 * 2; ++sample)
