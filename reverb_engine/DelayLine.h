@@ -109,6 +109,11 @@ private:
         for (std::size_t quad = 0; quad < quads; ++quad)
             high_passes[quad].load(high_passes_of(quad));
 
+        // The high-passes write straight into the rings.
+        std::array<float*, 4 * quads> windows;
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            windows[line] = lines[line]._ring.window();
+
         const int whole_quads = count / 4 * 4;
         for (int i = 0; i < whole_quads; i += 4)
         {
@@ -129,18 +134,18 @@ private:
             {
                 const auto rows = _turned(samples[quad]);
                 for (std::size_t lane = 0; lane < 4; ++lane)
-                    std::memcpy(lines[4 * quad + lane]._result.data() + i, &rows[lane], sizeof(Floats));
+                    std::memcpy(windows[4 * quad + lane] + i, &rows[lane], sizeof(Floats));
             }
         }
 
         for (std::size_t quad = 0; quad < quads; ++quad)
             high_passes[quad].store(high_passes_of(quad));
 
-        for (auto& line : lines)
+        for (std::size_t line = 0; line < lines.size(); ++line)
         {
             for (int i = whole_quads; i < count; ++i)
-                line._result[i] = line._high_pass.process(line._result[i]);
-            line._ring.write(line._result.data(), count);
+                windows[line][i] = lines[line]._high_pass.process(lines[line]._result[i]);
+            lines[line]._ring.commit(count);
         }
     }
 
@@ -163,14 +168,18 @@ private:
         for (std::size_t line = 0; line < size; ++line)
             high_passes[line] = lines[line]._high_pass;
 
+        std::array<float*, size> windows;
+        for (std::size_t line = 0; line < size; ++line)
+            windows[line] = lines[line]._ring.window();
+
         for (int i = 0; i < count; ++i)
             for (std::size_t line = 0; line < size; ++line)
-                lines[line]._result[i] = high_passes[line].process(lines[line]._result[i]);
+                windows[line][i] = high_passes[line].process(lines[line]._result[i]);
 
         for (std::size_t line = 0; line < size; ++line)
         {
             lines[line]._high_pass = high_passes[line];
-            lines[line]._ring.write(lines[line]._result.data(), count);
+            lines[line]._ring.commit(count);
         }
     }
 

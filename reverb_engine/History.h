@@ -33,21 +33,29 @@ public:
 
     void write(const Sample* samples, int count) noexcept
     {
-        const int before_end = std::min(count, _length - _head);
-        _write_without_wrap(samples, before_end);
-        _write_without_wrap(samples + before_end, count - before_end);
+        std::copy_n(samples, count, window());
+        commit(count);
+    }
+
+    /// Where the next samples go, up to a block of them, to be written in place and then passed to `commit`.
+    [[nodiscard]] Sample* window() noexcept { return _samples.data() + _head; }
+
+    /// Takes in the first `count` samples of the window.
+    void commit(int count) noexcept
+    {
+        // The window runs on past the end into the repeated first block, whose samples belong at the start as well;
+        // and what went into the first block is repeated behind the end.
+        Sample* const samples = _samples.data();
+        const int past_end = _head + count - _length;
+        if (past_end > 0)
+            std::copy_n(samples + _length, past_end, samples);
+        if (_head < block_samples)
+            std::copy_n(samples + _head, std::min(count, block_samples - _head), samples + _length + _head);
+
+        _head = past_end >= 0 ? past_end : _head + count;
     }
 
 private:
-    void _write_without_wrap(const Sample* samples, int count) noexcept
-    {
-        std::copy_n(samples, count, _samples.data() + _head);
-        if (_head < block_samples)
-            std::copy_n(samples, std::min(count, block_samples - _head), _samples.data() + _length + _head);
-
-        _head = _head + count == _length ? 0 : _head + count;
-    }
-
     std::vector<Sample> _samples;
     int _length = 0;
     int _head = 0;
