@@ -31,6 +31,7 @@ public:
         return _samples.data() + (_head >= age ? _head - age : _head - age + _length);
     }
 
+    /// Up to a block of samples.
     void write(const Sample* samples, int count) noexcept
     {
         std::copy_n(samples, count, window());
