@@ -109,10 +109,7 @@ private:
         for (std::size_t quad = 0; quad < quads; ++quad)
             high_passes[quad].load(high_passes_of(quad));
 
-        // The high-passes write straight into the rings.
-        std::array<float*, 4 * quads> windows;
-        for (std::size_t line = 0; line < lines.size(); ++line)
-            windows[line] = lines[line]._ring.window();
+        const auto windows = _ring_windows(lines);
 
         const int whole_quads = count / 4 * 4;
         for (int i = 0; i < whole_quads; i += 4)
@@ -149,6 +146,16 @@ private:
         }
     }
 
+    /// Where the lines' high-passes write: straight into their rings, to be committed afterwards.
+    template <std::size_t size>
+    static std::array<float*, size> _ring_windows(std::span<DelayLine, size> lines) noexcept
+    {
+        std::array<float*, size> windows;
+        for (std::size_t line = 0; line < size; ++line)
+            windows[line] = lines[line]._ring.window();
+        return windows;
+    }
+
     /// Rows become columns.
     static std::array<Hp1Quad::Floats, 4> _turned(const std::array<Hp1Quad::Floats, 4>& rows) noexcept
     {
@@ -168,9 +175,7 @@ private:
         for (std::size_t line = 0; line < size; ++line)
             high_passes[line] = lines[line]._high_pass;
 
-        std::array<float*, size> windows;
-        for (std::size_t line = 0; line < size; ++line)
-            windows[line] = lines[line]._ring.window();
+        const auto windows = _ring_windows(lines);
 
         for (int i = 0; i < count; ++i)
             for (std::size_t line = 0; line < size; ++line)
