@@ -245,12 +245,14 @@ TEST(ApplyState, EchoesOfALoadAreNoChangeButLaterChangesAre)
     EXPECT_TRUE(rig.state.is_dirty());
 }
 
-TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasApplied)
+TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasAppliedItAsAsked)
 {
     PartRig rig;
     rig.num_open_editors = 1;
     auto tree = rig.state.copy_state();
     find_param_tree(tree, "gain").setProperty(StateIds::value, 0.75, nullptr);
+    find_param_tree(tree, "cutoff").setProperty(StateIds::value, 7000.0, nullptr);
+    const float cutoff_before = rig.value("cutoff");
 
     bool applied_on_message_thread = false;
     rig.state._on_before_set_state.connect(&rig, [&] { applied_on_message_thread = on_message_thread(); });
@@ -258,7 +260,7 @@ TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasApplied)
     std::atomic<double> returned_ms { 0.0 };
     std::thread host { [&]
                        {
-                           rig.state.set_plugin_state(tree, "switch sound", {}, false);
+                           rig.state.set_plugin_state(tree, "switch sound", { "cutoff" }, true);
                            returned_ms = juce::Time::getMillisecondCounterHiRes();
                        } };
 
@@ -270,6 +272,11 @@ TEST(ApplyState, AnotherThreadWaitsOnlyUntilTheMessageThreadHasApplied)
     ASSERT_TRUE(applied);
     EXPECT_TRUE(applied_on_message_thread);
     EXPECT_LT(returned_ms - applied_ms, 500.0);
+
+    // The message thread skips what the host's thread was asked to skip, and marks the state as it was asked to.
+    EXPECT_EQ(rig.value("cutoff"), cutoff_before);
+    rig.load_settling.timerCallback();
+    EXPECT_TRUE(rig.state.is_dirty());
 }
 
 TEST(ApplyState, TheValidationHostWithoutAnEditorHasTheStateAppliedOnItsOwnThread)

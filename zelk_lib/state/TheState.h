@@ -155,7 +155,8 @@ private:
     [[nodiscard]] Part* _find_part(const juce::ValueTree& node) const;
 
     // TheStateApply.cpp
-    bool _apply_on_message_thread(const juce::ValueTree& tree, const juce::String& transaction_name);
+    bool _apply_on_message_thread(const juce::ValueTree& tree, const juce::String& transaction_name,
+                                  const juce::StringArray& ids_to_skip, bool mark_dirty);
     void _apply(juce::ValueTree tree, const juce::String& transaction_name, const juce::StringArray& ids_to_skip,
                 bool mark_dirty);
     [[nodiscard]] juce::ValueTree _prepare_loaded_tree(juce::ValueTree tree);

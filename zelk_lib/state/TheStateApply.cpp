@@ -31,11 +31,12 @@ void TheState::set_plugin_state(juce::ValueTree tree, const juce::String& transa
     // The validation host expects the state at once, and without an editor nobody is watching the tree.
     const bool may_apply_here = on_message_thread() || (_is_pluginval && _host.num_open_editors == 0);
 
-    if (may_apply_here || !_apply_on_message_thread(tree, transaction_name))
+    if (may_apply_here || !_apply_on_message_thread(tree, transaction_name, ids_to_skip, mark_dirty))
         _apply(std::move(tree), transaction_name, ids_to_skip, mark_dirty);
 }
 
-bool TheState::_apply_on_message_thread(const juce::ValueTree& tree, const juce::String& transaction_name)
+bool TheState::_apply_on_message_thread(const juce::ValueTree& tree, const juce::String& transaction_name,
+                                        const juce::StringArray& ids_to_skip, bool mark_dirty)
 {
     // Whoever takes the load first applies it: the message thread, or this thread once it has waited long enough.
     struct Load
@@ -44,11 +45,11 @@ bool TheState::_apply_on_message_thread(const juce::ValueTree& tree, const juce:
         juce::WaitableEvent applied;
     };
     const auto load = std::make_shared<Load>();
-    const auto take_and_apply = [this, tree, transaction_name, load]
+    const auto take_and_apply = [this, tree, transaction_name, ids_to_skip, mark_dirty, load]
     {
         if (load->taken.exchange(true))
             return;
-        set_plugin_state(tree, transaction_name, {}, false);
+        set_plugin_state(tree, transaction_name, ids_to_skip, mark_dirty);
         load->applied.signal();
     };
 
