@@ -72,8 +72,12 @@ private:
     {
         // All delays first: a run that had to wait for its own would leave the processor idle.
         std::array<Modulator::Delay, block_samples / run_samples> delays;
-        for (int run = 0; run < runs; ++run)
-            delays[run] = _modulator.next();
+        if (_modulator.swings_within_bounds()) [[likely]]
+            for (int run = 0; run < runs; ++run)
+                delays[run] = _modulator.next<false>();
+        else
+            for (int run = 0; run < runs; ++run)
+                delays[run] = _modulator.next();
 
         for (int run = 0; run < runs; ++run, samples += run_samples)
         {

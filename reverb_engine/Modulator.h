@@ -17,7 +17,9 @@ struct Modulator
         double fraction;
     };
 
-    /// The delay of the next run: at least one sample, at most `longest_samples`.
+    /// The delay of the next run: at least one sample, at most `longest_samples`. It need not be kept within those
+    /// where `swings_within_bounds` holds, which saves the kernel the two comparisons.
+    template <bool kept_within_bounds = true>
     [[nodiscard]] Delay next() noexcept
     {
         phase += run_samples * cycles_per_sample;
@@ -26,9 +28,19 @@ struct Modulator
         if (depth_samples >= centre_samples) [[unlikely]]
             depth_samples = centre_samples - 1.0;
 
-        const double samples = std::clamp(depth_samples * FastSin::at(phase) + centre_samples, 1.0, longest_samples);
+        const double swung = depth_samples * FastSin::at(phase) + centre_samples;
+        const double samples = kept_within_bounds ? std::clamp(swung, 1.0, longest_samples) : swung;
         const int whole = static_cast<int>(samples);
         return { whole, samples - whole };
+    }
+
+    /// Whether the whole swing lies within the bounds of `next`, so that keeping it there changes nothing. Rounding
+    /// keeps the order of numbers, and the sine stays within -1..1: so the delay never passes the rounded ends of
+    /// its swing, and it is enough that those lie within the bounds.
+    [[nodiscard]] bool swings_within_bounds() const noexcept
+    {
+        const double depth = depth_samples >= centre_samples ? centre_samples - 1.0 : depth_samples; // as `next` has it
+        return centre_samples - depth >= 1.0 && centre_samples + depth <= longest_samples;
     }
 
     double phase = 0.0;

@@ -1,5 +1,6 @@
 // The figures in this file were worked out apart from the engine and from its plain form.
 
+#include "reverb_engine/Modulator.h"
 #include "reverb_engine/RevCtrler.h"
 #include "reverb_engine/ShaRandom.h"
 #include "tests/reference/Sound.h"
@@ -120,6 +121,47 @@ TEST(ReverbStructure, LinesHaveTheDelaysOfTheirSeed)
 
     EXPECT_EQ(echoes_in(response), (std::vector { start + 1146, start + 1998, start + 2272, start + 2444 }));
     EXPECT_EQ(response[start + 1146], 0.25f) << "one of four lines, at the output gain of a half";
+}
+
+TEST(Modulator, LeavesOutItsBoundsOnlyWhereTheWholeSwingLiesWithinThem)
+{
+    struct Case
+    {
+        double centre, depth, longest;
+        bool within;
+    };
+    const Case cases[] = {
+        { 100.0, 40.3, 200.0, true },     // well within
+        { 10.0, 9.0, 19.0, true },        // both ends of the swing on the bounds
+        { 10.0, 12.0, 30.0, true },       // a depth beyond the centre is cut to one sample short of it
+        { 1000.7, 999.7, 2000.4, true },  // ends that reach the bounds as they are rounded
+        { 10.0, 9.25, 30.0, false },      // below one sample
+        { 100.0, 50.0, 140.0, false },    // beyond the longest
+        { 1000.7, 999.8, 2000.4, false }, // a tenth below one sample
+    };
+
+    for (const auto& [centre, depth, longest, within] : cases)
+    {
+        const Modulator start { .phase = 0.3,
+                                .cycles_per_sample = 1.0 / 7919.0,
+                                .centre_samples = centre,
+                                .depth_samples = depth,
+                                .longest_samples = longest };
+        EXPECT_EQ(start.swings_within_bounds(), within) << centre << " ± " << depth << " up to " << longest;
+        if (!within)
+            continue;
+
+        // Over several cycles, every delay is the one that the bounds would have given.
+        Modulator kept = start;
+        Modulator free = start;
+        for (int run = 0; run < 10000; ++run)
+        {
+            const auto expected = kept.next();
+            const auto delay = free.next<false>();
+            ASSERT_EQ(delay.whole, expected.whole) << centre << " ± " << depth << ", run " << run;
+            ASSERT_EQ(delay.fraction, expected.fraction) << centre << " ± " << depth << ", run " << run;
+        }
+    }
 }
 } // namespace
 } // namespace CloudsFX
