@@ -153,11 +153,11 @@ TEST(Modulator, LeavesOutItsBoundsOnlyWhereTheWholeSwingLiesWithinThem)
 
         // Over several cycles, every delay is the one that the bounds would have given.
         Modulator kept = start;
-        Modulator free = start;
+        Modulator unbounded = start;
         for (int run = 0; run < 10000; ++run)
         {
             const auto expected = kept.next();
-            const auto delay = free.next<false>();
+            const auto delay = unbounded.next<false>();
             ASSERT_EQ(delay.whole, expected.whole) << centre << " ± " << depth << ", run " << run;
             ASSERT_EQ(delay.fraction, expected.fraction) << centre << " ± " << depth << ", run " << run;
         }
