@@ -65,9 +65,13 @@ public:
 
     [[nodiscard]] Floats process(Floats input) noexcept
     {
-        const Doubles difference = __builtin_convertvector(input - _last_input, Doubles);
-        _last_output =
-            __builtin_convertvector(difference + __builtin_convertvector(_last_output, Doubles) * _coefficient, Floats);
+        // Widened lane by lane, which the compiler turns into one conversion of the whole vector on the kernel's
+        // instructions. It splits `__builtin_convertvector` into halves before it knows those, and one half then
+        // passes through memory on the way from each sample to the next.
+        const Floats change = input - _last_input;
+        const Doubles difference { change[0], change[1], change[2], change[3] };
+        const Doubles last_output { _last_output[0], _last_output[1], _last_output[2], _last_output[3] };
+        _last_output = __builtin_convertvector(difference + last_output * _coefficient, Floats);
         _last_input = input;
         return _last_output;
     }
