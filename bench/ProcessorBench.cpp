@@ -11,11 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <string>
 #include <thread>
 
 /// What the host pays for Vusk: per frame of audio at 48 kHz with every dial engaged, in blocks of 64 and 512 frames,
-/// held against the same chain on the plain engines and the framework's own reverb; and per instance.
+/// held against the same chain on the plain engines and the framework's own reverb; per call, from a sweep of block
+/// lengths; and per instance.
 namespace zelk
 {
 namespace
@@ -178,6 +181,102 @@ void vusk_against_plain(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(plain_time) / std::chrono::duration<double>(vusk_time);
 }
 BENCHMARK(vusk_against_plain)->Arg(64)->Arg(512)->UseManualTime();
+
+/// The block lengths of a host that splits its blocks at each automation point, or plays live, and of one that doesn't.
+constexpr std::array sweep_frames { 16, 32, 64, 128, 512 };
+
+/// One instance, prepared for the longest, plays blocks of each length in `sweep_frames` by turns, a quarter of a
+/// second of audio each, so that every length meets the same machine and the same instance. "ns16" to "ns512" are the
+/// times per frame, the medians over the turns; "call" and "per_frame" are the least-squares line through the times per
+/// call, time = call + per_frame × frames, in ns; "x16" and "x64" are the times per frame at 16 and 64 frames over that
+/// at 512. The time is that of a whole round of turns.
+void vusk_block_sweep(benchmark::State& state)
+{
+    constexpr int longest = sweep_frames.back();
+    constexpr int turn_frames = 48 * longest; // a whole number of blocks of every length
+    struct Turn
+    {
+        int frames;
+        juce::AudioBuffer<float> input;
+        juce::AudioBuffer<float> buffer;
+    };
+    std::vector<Turn> turns;
+    for (const int frames : sweep_frames)
+        turns.push_back({ frames, noise_block(frames), juce::AudioBuffer<float> { 2, frames } });
+
+    Host host { longest };
+    juce::MidiBuffer midi;
+    const auto play = [&](Turn& turn)
+    {
+        for (int block = 0; block < turn_frames / turn.frames; ++block)
+        {
+            turn.buffer.makeCopyOf(turn.input, true);
+            host.processor.processBlock(turn.buffer, midi);
+            benchmark::DoNotOptimize(turn.buffer.getReadPointer(0));
+        }
+    };
+    for (auto& turn : turns) // each length once before the timing, as a host that has played them all before
+        play(turn);
+
+    using Clock = std::chrono::steady_clock;
+    std::array<std::vector<double>, sweep_frames.size()> ns_per_frame; // [length][round]
+    std::size_t round = 0;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        double round_seconds = 0.0;
+        for (std::size_t i = 0; i < turns.size(); ++i)
+        {
+            const std::size_t length = (round + i) % turns.size(); // each length follows each other by turns
+            const auto start = Clock::now();
+            play(turns[length]);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            ns_per_frame[length].push_back(seconds * 1e9 / turn_frames);
+            round_seconds += seconds;
+        }
+        state.SetIterationTime(round_seconds);
+        ++round;
+    }
+    if (round == 0)
+        return;
+
+    std::array<double, sweep_frames.size()> medians {};
+    for (std::size_t length = 0; length < sweep_frames.size(); ++length)
+    {
+        auto& times = ns_per_frame[length];
+        std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+        medians[length] = times[times.size() / 2];
+        state.counters["ns" + std::to_string(sweep_frames[length])] = medians[length];
+    }
+
+    double mean_frames = 0.0;
+    double mean_call = 0.0;
+    for (std::size_t length = 0; length < sweep_frames.size(); ++length)
+    {
+        mean_frames += sweep_frames[length];
+        mean_call += medians[length] * sweep_frames[length];
+    }
+    mean_frames /= sweep_frames.size();
+    mean_call /= sweep_frames.size();
+    double covariance = 0.0;
+    double variance = 0.0;
+    for (std::size_t length = 0; length < sweep_frames.size(); ++length)
+    {
+        const double frames = sweep_frames[length] - mean_frames;
+        covariance += frames * (medians[length] * sweep_frames[length] - mean_call);
+        variance += frames * frames;
+    }
+    const double per_frame = covariance / variance;
+    state.counters["per_frame"] = per_frame;
+    state.counters["call"] = mean_call - per_frame * mean_frames;
+    const auto relative = [&](int frames)
+    {
+        return medians[static_cast<std::size_t>(std::ranges::find(sweep_frames, frames) - sweep_frames.begin())]
+               / medians.back();
+    };
+    state.counters["x16"] = relative(16);
+    state.counters["x64"] = relative(64);
+}
+BENCHMARK(vusk_block_sweep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Times `process (left, right, count)` on a block of noise cut into chunks, after a second of warming up.
 template <typename Process>
