@@ -10,6 +10,7 @@ void ModulatedRing::resize(int longest_samples)
     _head = 0;
     _left_in_run = 0;
     _modulator.longest_samples = longest_samples;
+    _bounds_changed();
 }
 
 void ModulatedRing::clear() noexcept

@@ -16,7 +16,7 @@ namespace CloudsFX
 class ModulatedRing
 {
 public:
-    explicit ModulatedRing(double start_phase) : _modulator { .phase = start_phase } {}
+    explicit ModulatedRing(double start_phase) : _modulator { .phase = start_phase } { _bounds_changed(); }
 
     /// Makes room for delays up to `longest_samples`, swing included, and fills it with silence.
     void resize(int longest_samples);
@@ -25,10 +25,18 @@ public:
     [[nodiscard]] std::size_t heap_bytes() const noexcept { return CloudsFX::heap_bytes(_ring); }
 
     /// These take effect with the next run.
-    void set_delay(int samples) noexcept { _modulator.centre_samples = samples; }
+    void set_delay(int samples) noexcept
+    {
+        _modulator.centre_samples = samples;
+        _bounds_changed();
+    }
     /// The delay around which it swings.
     [[nodiscard]] double get_delay() const noexcept { return _modulator.centre_samples; }
-    void set_depth(double samples) noexcept { _modulator.depth_samples = samples; }
+    void set_depth(double samples) noexcept
+    {
+        _modulator.depth_samples = samples;
+        _bounds_changed();
+    }
     void set_rate(double cycles_per_sample) noexcept { _modulator.cycles_per_sample = cycles_per_sample; }
 
     /// Asks the cache for the part of the sine that the next run reads, so that the modulator need not wait for it.
@@ -67,12 +75,15 @@ protected:
 private:
     static constexpr int run_samples = Modulator::run_samples;
 
+    /// Whether the swing stays within its bounds follows from the settings alone, so a block need not ask again.
+    void _bounds_changed() noexcept { _swings_within_bounds = _modulator.swings_within_bounds(); }
+
     template <typename Junction>
     void _pass_runs(double* samples, int runs, Junction junction) noexcept
     {
         // All delays first: a run that had to wait for its own would leave the processor idle.
         std::array<Modulator::Delay, block_samples / run_samples> delays;
-        if (_modulator.swings_within_bounds()) [[likely]]
+        if (_swings_within_bounds) [[likely]]
             for (int run = 0; run < runs; ++run)
                 delays[run] = _modulator.next<false>();
         else
@@ -122,6 +133,7 @@ private:
     Modulator _modulator;
     Modulator::Delay _delay { 1, 0.0 }; ///< of the run under way
     int _left_in_run = 0;
+    bool _swings_within_bounds = true;
 
     std::vector<double> _ring;
     int _length = 0;
