@@ -55,14 +55,21 @@ protected:
     template <typename Junction>
     void pass_through(double* samples, int count, Junction junction) noexcept
     {
-        const int lead = std::min(count, _left_in_run);
-        const int runs = (count - lead) / run_samples;
-        const int rest = (count - lead) % run_samples;
+        // What the last block left of its run comes first. A host that plays whole runs leaves none.
+        if (_left_in_run > 0)
+        {
+            const int lead = std::min(count, _left_in_run);
+            _pass_singly(samples, lead, _delay, junction);
+            _left_in_run -= lead;
+            samples += lead;
+            count -= lead;
+        }
 
-        _pass_singly(samples, lead, _delay, junction);
-        _left_in_run -= lead;
-
-        _pass_runs(samples + lead, runs, junction);
+        // Not negative, so a shift and a mask divide it.
+        const auto left = static_cast<unsigned>(count);
+        const int runs = static_cast<int>(left / run_samples);
+        const int rest = static_cast<int>(left % run_samples);
+        _pass_runs(samples, runs, junction);
 
         if (rest > 0)
         {
