@@ -18,14 +18,14 @@ struct Modulator
     };
 
     /// The delay of the next run: at least one sample, at most `longest_samples`. It need not be kept within those
-    /// where `swings_within_bounds` holds, which saves the kernel the two comparisons.
+    /// where `swings_within_bounds` holds, which saves the kernel the depth's cut and the two comparisons.
     template <bool kept_within_bounds = true>
     [[nodiscard]] Delay next() noexcept
     {
         phase += run_samples * cycles_per_sample;
         if (phase > 1.0) [[unlikely]]
             phase -= static_cast<int>(phase);
-        if (depth_samples >= centre_samples) [[unlikely]]
+        if (kept_within_bounds && depth_samples >= centre_samples) [[unlikely]]
             depth_samples = centre_samples - 1.0;
 
         const double swung = depth_samples * FastSin::at(phase) + centre_samples;
@@ -34,13 +34,14 @@ struct Modulator
         return { whole, samples - whole };
     }
 
-    /// Whether the whole swing lies within the bounds of `next`, so that keeping it there changes nothing. Rounding
-    /// keeps the order of numbers, and the sine stays within -1..1: so the delay never passes the rounded ends of
-    /// its swing, and it is enough that those lie within the bounds.
+    /// Whether the whole swing lies within the bounds of `next`, and the depth short of the centre, so that neither
+    /// cutting the depth nor keeping the delay within its bounds changes anything. Rounding keeps the order of
+    /// numbers, and the sine stays within -1..1: so the delay never passes the rounded ends of its swing, and it is
+    /// enough that those lie within the bounds.
     [[nodiscard]] bool swings_within_bounds() const noexcept
     {
-        const double depth = depth_samples >= centre_samples ? centre_samples - 1.0 : depth_samples; // as `next` has it
-        return centre_samples - depth >= 1.0 && centre_samples + depth <= longest_samples;
+        return depth_samples < centre_samples && centre_samples - depth_samples >= 1.0
+               && centre_samples + depth_samples <= longest_samples;
     }
 
     double phase = 0.0;

@@ -133,7 +133,8 @@ TEST(Modulator, LeavesOutItsBoundsOnlyWhereTheWholeSwingLiesWithinThem)
     const Case cases[] = {
         { 100.0, 40.3, 200.0, true },     // well within
         { 10.0, 9.0, 19.0, true },        // both ends of the swing on the bounds
-        { 10.0, 12.0, 30.0, true },       // a depth beyond the centre is cut to one sample short of it
+        { 10.0, 12.0, 30.0, false },      // a depth beyond the centre, which `next` cuts to one sample short of it
+        { 10.0, 10.0, 30.0, false },      // a depth that reaches the centre, likewise
         { 1000.7, 999.7, 2000.4, true },  // ends that reach the bounds as they are rounded
         { 10.0, 9.25, 30.0, false },      // below one sample
         { 100.0, 50.0, 140.0, false },    // beyond the longest
