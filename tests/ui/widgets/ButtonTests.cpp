@@ -82,6 +82,27 @@ TEST_F(Buttons, ATextToggleShowsItsStateOrItsOwnTextAndSaysSoInItsTooltip)
     EXPECT_EQ(toggle.get_tooltip(), "Click to activate TOOLTIPs.");
 }
 
+TEST_F(Buttons, ATextToggleAnnouncesOnlyRealTogglesWhateverThePointerDoes)
+{
+    TextToggleButton toggle { editor };
+    place(toggle);
+    juce::Array<bool> toggles;
+    toggle.on_toggle_state_change.connect(&receiver, [&](bool on) { toggles.add(on); });
+
+    // As a connector sets the switch from the settings: without notice, then hovered over and left.
+    toggle.setToggleState(true, juce::dontSendNotification);
+    Mouse(toggle).enter().exit();
+    EXPECT_TRUE(toggles.isEmpty()) << "hovering after a quiet change";
+    toggle.setToggleState(false, juce::dontSendNotification);
+    toggle.setToggleState(true, juce::dontSendNotification);
+    Mouse(toggle).enter().press().exit();
+    EXPECT_TRUE(toggles.isEmpty()) << "pressing and leaving after two quiet changes";
+
+    Mouse(toggle).enter().click();
+    toggle.setToggleState(true, juce::sendNotificationSync);
+    EXPECT_EQ(toggles, juce::Array<bool>({ false, true })) << "a click and a notified change";
+}
+
 TEST_F(Buttons, ATextToggleTakesItsStateFromTheLayoutOnlyWhenItSaysOnInSmallLetters)
 {
     for (const auto& [state, on] : { std::pair { "ON", false }, std::pair { "on", true } })

@@ -60,6 +60,13 @@ void TextToggleButton::resized()
 
 void TextToggleButton::buttonStateChanged()
 {
+    // The framework calls this alone for a toggle state set without notice, and calls it and then `onStateChange`
+    // for every other change, hovering included. A call that no `onStateChange` followed was such a quiet change:
+    // the state it left counts as seen, so that the next hover announces no toggle that never happened.
+    if (_awaiting_state_callback)
+        _announced_toggle_state = _state_at_last_change;
+    _awaiting_state_callback = true;
+    _state_at_last_change = getToggleState();
     _update_text();
 }
 
@@ -71,6 +78,7 @@ void TextToggleButton::_update_text()
 
 void TextToggleButton::_announce_state()
 {
+    _awaiting_state_callback = false;
     const auto is_on = getToggleState();
     const auto has_toggled = std::exchange(_announced_toggle_state, is_on) != is_on;
 

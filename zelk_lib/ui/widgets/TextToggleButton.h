@@ -20,7 +20,8 @@ public:
     Signal<> on_state_changed { "TextToggleButton::on_state_changed" };
     Signal<bool> on_new_state { "TextToggleButton::on_new_state" };
 
-    /// Follows the toggle state only.
+    /// Follows the toggle state only, as a click or a notified change sets it: a state set without notice is taken
+    /// in silence, and hovering or pressing never announces one.
     Signal<bool> on_toggle_state_change;
 
 protected:
@@ -59,5 +60,7 @@ private:
     juce::String _state;
     NamedColour _disabled_clr { "text_disabled" };
     bool _announced_toggle_state = false;
+    bool _state_at_last_change = false;
+    bool _awaiting_state_callback = false;
 };
 } // namespace zelk
