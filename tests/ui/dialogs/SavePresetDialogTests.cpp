@@ -12,6 +12,7 @@
 #include "zelk_lib/ui/dialogs/SavePresetDialog.h"
 #include "zelk_lib/ui/widgets/TagListWidget.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
+#include "zelk_lib/ui/widgets/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,28 @@ TEST(SavePresetDialog, SavesNewNamesAndVersionizesOrOverwritesExistingOnes)
     dialog.set_name("PAD 009.VUSK");
     EXPECT_EQ(dialog.get_current_target().getFullPathName(), rig.user_file("PAD 009.VUSK").getFullPathName())
         << "no second extension";
+}
+
+TEST(SavePresetDialog, ItsButtonsFollowTheFileThatTheTypedNameIsSavedAs)
+{
+    DialogRig rig;
+    rig.user_file("PRESET.vusk").replaceWithText("taken");
+    rig.user_file("MY PAD.vusk").replaceWithText("taken");
+    const std::pair<const char*, bool> cases[] = {
+        { ".", true }, { " . ", true }, { "", true }, { "MY PAD ", true }, { "MY PAD*", true }, { "MY PAD 2", false },
+    };
+    auto* preset = rig.dialog().kit.get_text_label("preset");
+    for (const auto& [typed, exists] : cases)
+    {
+        preset->_on_editor_text_changed.emit(typed);
+        EXPECT_EQ(rig.button("save").getButtonText(), exists ? "VERSIONIZE" : "SAVE") << typed;
+        EXPECT_EQ(rig.button("overwrite").isVisible(), exists) << typed;
+    }
+
+    preset->_on_editor_text_changed.emit(".");
+    preset->_on_text_edited.emit(".");
+    rig.dialog()._on_save();
+    EXPECT_EQ(rig.handed, juce::Array { rig.user_file("PRESET (2).vusk") }) << "what VERSIONIZE said";
 }
 
 TEST(SavePresetDialog, CreatesTheSubFolderItSavesInto)

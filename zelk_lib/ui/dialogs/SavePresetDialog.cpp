@@ -93,7 +93,7 @@ void SavePresetDialog::init_uix()
         preset->allowed_characters = NamePrompt::allowed_characters;
         preset->max_len = NamePrompt::max_length;
         preset->_on_editor_text_changed.connect(this, [this](const juce::String& typed)
-                                                { _update_save_button(typed.trim(), get_directory()); });
+                                                { _update_save_button(typed, get_directory()); });
         preset->_on_text_edited.connect(this, [this](const juce::String& edited) { set_name(edited); });
     }
     _model->get_state()->_on_patch_name_change.connect(this,
@@ -112,7 +112,7 @@ void SavePresetDialog::init_uix()
             [this](const juce::String& typed)
             {
                 const auto* preset = _label("preset");
-                _update_save_button(preset != nullptr ? preset->text.trim() : juce::String(), typed.trim());
+                _update_save_button(preset != nullptr ? preset->text : juce::String(), typed.trim());
             });
         directory->_on_text_edited.connect(this, [this](const juce::String&) { refresh(); });
     }
@@ -207,8 +207,10 @@ juce::File SavePresetDialog::get_current_target() const
     return get_target_file(_patch_name(), get_directory());
 }
 
-void SavePresetDialog::_update_save_button(const juce::String& name, const juce::String& directory)
+void SavePresetDialog::_update_save_button(const juce::String& typed_name, const juce::String& directory)
 {
+    // The buttons follow the file that a save writes, under the name that the state cleans the typed one into.
+    const auto name = FileHelper::make_legal_file_name(typed_name, FileHelper::preset_fallback_name);
     const auto target = get_target_file(name, directory);
     const bool exists = target != juce::File() && target.existsAsFile();
     if (auto* overwrite = kit.get_component("overwrite"))

@@ -58,7 +58,7 @@ public:
 
 private:
     void init_uix();
-    void _update_save_button(const juce::String& name, const juce::String& directory);
+    void _update_save_button(const juce::String& typed_name, const juce::String& directory);
     void _hand_over(const juce::File& target);
     [[nodiscard]] TextLabel* _label(const juce::String& id) const;
     [[nodiscard]] juce::String _patch_name() const;
