@@ -1,5 +1,5 @@
 # Renders through the built bundle with vusk-host, as a user would, and checks that each failure is one clear line
-# that leaves no file behind.
+# that leaves no file behind, and that what is right works.
 #
 #   cmake -DHOST=<vusk-host> [-DEMULATOR=<runner>] -DSOURCE=<source folder> -DWORK=<empty folder> -P HostChecks.cmake
 
@@ -8,7 +8,7 @@ file(MAKE_DIRECTORY "${WORK}/home")
 file(COPY_FILE "${SOURCE}/resources/sounds/wn_short.wav" "${WORK}/in.wav")
 set(preset "${SOURCE}/resources/presets/AMBER HALL.vusk")
 
-# host(<expected: ok|fails> <output file or "-"> <argument>...)
+# host(<expected: ok|fails> <output file or "-"> <argument>...): sets `said` to what the host wrote on its error stream.
 function(host expected output)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/config"
@@ -18,6 +18,7 @@ function(host expected output)
         OUTPUT_VARIABLE out
         ERROR_VARIABLE err)
     string(STRIP "${err}" err)
+    set(said "${err}" PARENT_SCOPE)
     if(expected STREQUAL "ok")
         if(NOT result EQUAL 0)
             message(FATAL_ERROR "vusk-host ${ARGN} failed (${result}): ${err}")
@@ -56,3 +57,69 @@ host(fails - fly)
 host(fails - abuse --seconds 0)
 host(fails - abuse --editors -1)
 host(fails - abuse in.wav)
+
+# says(<pattern>): what the last run of the host said holds the pattern.
+function(says pattern)
+    if(NOT said MATCHES "${pattern}")
+        message(FATAL_ERROR "vusk-host should have said \"${pattern}\", but said: ${said}")
+    endif()
+endfunction()
+
+# Sound files that are no sound, cut short, or of a kind that cannot be read. The input's header takes 44 bytes.
+execute_process(COMMAND head -c 44 in.wav WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${WORK}/header.wav")
+execute_process(COMMAND head -c 3000 in.wav WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${WORK}/cut.wav")
+file(WRITE "${WORK}/sound.flac" "fLaC")
+host(fails out2.wav render header.wav out2.wav)
+says("header.wav holds no sound")
+host(ok - render cut.wav cut-out.wav)
+says("^vusk-host: [^\n]*cut.wav is cut short: it holds 1478 of its 2048 frames[^\n]*$")
+host(fails out2.wav render sound.flac out2.wav)
+says("WAV and AIFF")
+
+# Files that are no preset: garbage, a preset cut short, a sound.
+file(WRITE "${WORK}/garbage.vusk" "not a preset\n")
+execute_process(COMMAND head -c 300 "${preset}" OUTPUT_FILE "${WORK}/cut.vusk")
+foreach(file IN ITEMS garbage.vusk cut.vusk in.wav)
+    host(fails out2.wav render in.wav out2.wav --preset ${file})
+    says("${file} is no Vusk preset")
+endforeach()
+
+# Numbers that are not whole numbers; names in any case; the bypass as a host sets it.
+foreach(setting IN ITEMS wet=--1 wet=0.5.5 wet=1e "wet=1 2" wet=inf bypass=0.5 bypass=2)
+    host(fails out2.wav render in.wav out2.wav --set ${setting})
+endforeach()
+host(fails out2.wav render in.wav out2.wav --tail 1-2)
+host(ok - render in.wav out.wav --set GLITT=0.5 --set SPACE=0.5 --set Clouds=1 --set WET=1 --set bypass=1 --set byPass=0)
+host(fails out2.wav render in.wav out2.wav --set nothing=1)
+says("glitt \\(Glitter\\).*size \\(Space\\).*Bypass")
+
+# A folder at the output stays; a long name that the file system takes is taken.
+file(MAKE_DIRECTORY "${WORK}/folder.wav")
+host(fails - render in.wav folder.wav)
+if(NOT IS_DIRECTORY "${WORK}/folder.wav")
+    message(FATAL_ERROR "the folder at the output is gone")
+endif()
+string(REPEAT "n" 251 long_name)
+host(ok - render in.wav ${long_name}.wav)
+
+# A render interrupted, as by Ctrl+C or a request to end, writes no output and leaves no temporary file. A signal
+# cannot be sent into Wine this way, and Windows ends a program without one.
+if(NOT EMULATOR)
+    foreach(signal IN ITEMS INT TERM)
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/config"
+                    "XDG_DATA_HOME=${WORK}/home/data"
+                    sh -c "\"$0\" render in.wav long.wav --tail 3000 & sleep 2; kill -${signal} $!; wait $!" "${HOST}"
+            WORKING_DIRECTORY "${WORK}"
+            RESULT_VARIABLE result
+            ERROR_VARIABLE said)
+        if(result EQUAL 0 OR NOT said MATCHES "interrupted; [^\n]*long.wav was not written" OR EXISTS "${WORK}/long.wav")
+            message(FATAL_ERROR "vusk-host, sent SIG${signal}, ended with ${result}: ${said}")
+        endif()
+    endforeach()
+endif()
+
+file(GLOB left RELATIVE "${WORK}" "${WORK}/*tmp*" "${WORK}/.*")
+if(left)
+    message(FATAL_ERROR "vusk-host left ${left} behind")
+endif()

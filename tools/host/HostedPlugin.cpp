@@ -1,5 +1,7 @@
 #include "tools/host/HostedPlugin.h"
 
+#include "tools/host/StateTree.h"
+
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 
@@ -140,19 +142,28 @@ HostedPlugin::HostedPlugin(const juce::PluginDescription& description, double sa
 
     _instance->setPlayConfigDetails(2, 2, sample_rate, block_size);
     _instance->prepareToPlay(sample_rate, block_size);
+
+    // VST3 numbers the parameters; their ids are those that the plug-in's state names.
+    const auto state = read_state_tree(store_state());
+    for (const auto& node : state)
+        if (node.hasType("PARAM") && node["id"].toString().isNotEmpty())
+            _ids.add(node["id"].toString());
+}
+
+juce::String HostedPlugin::_id_of(const juce::AudioProcessorParameter& param) const
+{
+    const auto* hosted = dynamic_cast<const juce::HostedAudioProcessorParameter*>(&param);
+    for (const auto& id : _ids)
+        if (hosted != nullptr && hosted->getParameterID() == vst3_id_of(id))
+            return id;
+    return {};
 }
 
 juce::AudioProcessorParameter* HostedPlugin::_find(const juce::String& id) const
 {
     for (auto* param : _instance->getParameters())
-    {
-        if (param == nullptr)
-            continue;
-        const auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*>(param);
-        if ((hosted != nullptr && hosted->getParameterID() == vst3_id_of(id))
-            || param->getName(256).equalsIgnoreCase(id))
+        if (param != nullptr && (_id_of(*param).equalsIgnoreCase(id) || param->getName(256).equalsIgnoreCase(id)))
             return param;
-    }
     return nullptr;
 }
 
@@ -163,9 +174,22 @@ void HostedPlugin::set(const juce::String& id, float plain_value)
     {
         juce::StringArray names;
         for (const auto* each : _instance->getParameters())
-            names.add(each->getName(256));
-        throw Failure { _instance->getName() + " has no parameter \"" + id + "\"; it has "
-                        + names.joinIntoString(", ") };
+        {
+            const auto each_id = _id_of(*each);
+            const auto name = each->getName(256);
+            names.add(each_id.isEmpty() || each_id.equalsIgnoreCase(name) ? name : each_id + " (" + name + ")");
+        }
+        throw Failure { _instance->getName() + " has no parameter \"" + id + "\"; it has " + names.joinIntoString(", ")
+                        + ", in any case" };
+    }
+
+    // The bypass is a switch, which a host sets to 0 or 1.
+    if (param == _instance->getBypassParameter())
+    {
+        if (plain_value != 0.0f && plain_value != 1.0f)
+            throw Failure { juce::String(plain_value) + " is no value of " + id + ", which is 0 or 1" };
+        param->setValueNotifyingHost(plain_value);
+        return;
     }
 
     const float lowest = plain_value_at(*param, 0.0f);
@@ -183,8 +207,9 @@ void HostedPlugin::load_preset(const juce::File& file)
     juce::MemoryBlock bytes;
     if (!file.existsAsFile() || !file.loadFileAsData(bytes))
         throw Failure { "cannot read the preset " + file.getFullPathName() };
-    if (!restore_state(bytes))
-        throw Failure { "the plug-in refused the preset " + file.getFullPathName() };
+    // The plug-in cannot say through VST3 that it refused a state, and would play on as it was.
+    if (!is_plugin_state(bytes) || !restore_state(bytes))
+        throw Failure { file.getFullPathName() + " is no " + _instance->getName() + " preset, or is cut short" };
 }
 
 Vst::IComponent* HostedPlugin::_component() const

@@ -32,11 +32,12 @@ public:
 
     [[nodiscard]] juce::AudioPluginInstance& instance() noexcept { return *_instance; }
 
-    /// Sets a parameter, named by its id or its name, to a plain value. Throws a Failure for an unknown parameter or
-    /// a value out of its range.
+    /// Sets a parameter, named by its id or its name in any case, to a plain value; the bypass takes 0 or 1. Throws a
+    /// Failure for an unknown parameter or a value out of its range.
     void set(const juce::String& id, float plain_value);
 
-    /// Hands the preset file to the plug-in, as a host hands it a project's state. Throws a Failure.
+    /// Hands the preset file to the plug-in, as a host hands it a project's state. Throws a Failure for a file that
+    /// holds no whole state of the plug-in.
     void load_preset(const juce::File& file);
 
     /// The state of the plug-in's component, as a host stores it in a project. Any thread but the audio thread:
@@ -48,10 +49,13 @@ public:
 
 private:
     [[nodiscard]] juce::AudioProcessorParameter* _find(const juce::String& id) const;
+    /// The id that the plug-in gave the parameter, where its state names it.
+    [[nodiscard]] juce::String _id_of(const juce::AudioProcessorParameter& param) const;
     [[nodiscard]] Steinberg::Vst::IComponent* _component() const;
 
     juce::AudioPluginFormatManager _formats;
     std::unique_ptr<juce::AudioPluginInstance> _instance;
+    juce::StringArray _ids;
 };
 
 /// Closes the plug-in libraries that no instance uses any more, which the framework keeps open until it shuts down

@@ -3,6 +3,7 @@
 #include "tools/host/Abuse.h"
 #include "tools/host/Edit.h"
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/Numbers.h"
 #include "tools/host/Render.h"
 #include "tools/host/XDisplay.h"
 
@@ -35,12 +36,11 @@ Options:
   --plugin BUNDLE      the Vusk.vst3 to load; by default the one that was built beside this program
 )";
 
-double parse_number(const juce::String& text, const juce::String& what)
+double number_argument(const juce::String& text, const juce::String& what)
 {
-    const auto trimmed = text.trim();
-    if (trimmed.isEmpty() || !trimmed.containsOnly("0123456789.-+eE"))
-        throw Failure { what + " must be a number, not \"" + text + "\"" };
-    return trimmed.getDoubleValue();
+    if (const auto number = parse_number(text))
+        return *number;
+    throw Failure { what + " must be a number, not \"" + text + "\"" };
 }
 
 juce::File file_argument(const juce::String& path)
@@ -81,15 +81,15 @@ int run(const juce::StringArray& args)
         else if (arg == "--plugin")
             settings.bundle = file_argument(value());
         else if (arg == "--tail" && command == "render")
-            tail_seconds = parse_number(value(), "the tail");
+            tail_seconds = number_argument(value(), "the tail");
         else if (arg == "--seconds" && command == "edit")
-            window_seconds = parse_number(value(), "the seconds");
+            window_seconds = number_argument(value(), "the seconds");
         else if (arg == "--seconds" && command == "abuse")
-            abuse_job.seconds = parse_number(value(), "the seconds");
+            abuse_job.seconds = number_argument(value(), "the seconds");
         else if (arg == "--seed" && command == "abuse")
-            abuse_job.seed = static_cast<juce::int64>(parse_number(value(), "the seed"));
+            abuse_job.seed = static_cast<juce::int64>(number_argument(value(), "the seed"));
         else if (arg == "--editors" && command == "abuse")
-            abuse_job.editors_at_once = static_cast<int>(parse_number(value(), "the editors"));
+            abuse_job.editors_at_once = static_cast<int>(number_argument(value(), "the editors"));
         else if (arg == "--set")
         {
             const auto assignment = value();
@@ -97,7 +97,7 @@ int run(const juce::StringArray& args)
                 throw Failure { "--set takes ID=VALUE, not \"" + assignment + "\"" };
             const auto id = assignment.upToFirstOccurrenceOf("=", false, false).trim();
             settings.values.emplace_back(
-                id, static_cast<float>(parse_number(assignment.fromFirstOccurrenceOf("=", false, false), id)));
+                id, static_cast<float>(number_argument(assignment.fromFirstOccurrenceOf("=", false, false), id)));
         }
         else if (arg.startsWith("-"))
             throw Failure { "unknown option " + arg + "; see vusk-host --help" };

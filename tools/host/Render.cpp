@@ -5,6 +5,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <limits>
 
@@ -41,6 +42,72 @@ private:
     const bool _shown;
     int _last_percent = -1;
 };
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void note_interruption(int)
+{
+    interrupted = 1;
+}
+
+/// While it lives, an interruption (Ctrl+C, or a request to end) only sets a flag, which the render reads between
+/// blocks, so that it ends as a failure does and removes what it had begun.
+class Interruption
+{
+public:
+    Interruption()
+    {
+        interrupted = 0;
+        _previous_int = std::signal(SIGINT, note_interruption);
+        _previous_term = std::signal(SIGTERM, note_interruption);
+    }
+    ~Interruption()
+    {
+        std::signal(SIGINT, _previous_int);
+        std::signal(SIGTERM, _previous_term);
+    }
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+
+    void check(const juce::File& output) const
+    {
+        if (interrupted != 0)
+            throw Failure { "interrupted; " + output.getFullPathName() + " was not written" };
+    }
+
+private:
+    using Handler = void (*)(int);
+    Handler _previous_int;
+    Handler _previous_term;
+};
+
+/// A file of a short, new name beside the target, removed when it goes unless it has been moved to the target. The
+/// name is random, so that two renders into one folder never share it.
+struct Beside
+{
+    explicit Beside(const juce::File& target)
+        : file { target.getParentDirectory().getNonexistentChildFile(
+            ".vusk-host-" + juce::String::toHexString(juce::Random::getSystemRandom().nextInt64()), ".tmp", false) }
+    {
+    }
+    ~Beside() { static_cast<void>(file.deleteFile()); }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+
+    const juce::File file;
+};
+
+/// How many frames the file really holds, where its header may promise more; the promised number where that cannot be
+/// told.
+juce::int64 frames_in_file(juce::AudioFormatManager& formats, const juce::File& file)
+{
+    for (auto* format : formats)
+        if (const std::unique_ptr<juce::MemoryMappedAudioFormatReader> mapped {
+                format->createMemoryMappedReader(file) };
+            mapped != nullptr && mapped->mapEntireFile())
+            return mapped->getMappedSection().getEnd();
+    return std::numeric_limits<juce::int64>::max();
+}
 } // namespace
 
 std::pair<juce::AudioBuffer<float>, double> read_sound(const juce::File& file)
@@ -52,14 +119,21 @@ std::pair<juce::AudioBuffer<float>, double> read_sound(const juce::File& file)
     formats.registerBasicFormats();
     const std::unique_ptr<juce::AudioFormatReader> reader { formats.createReaderFor(file) };
     if (reader == nullptr)
-        throw Failure { file.getFullPathName() + " is no sound file that can be read" };
+        throw Failure { file.getFullPathName() + " is no sound file that can be read: WAV and AIFF files can" };
     if (reader->numChannels < 1 || reader->numChannels > 2)
         throw Failure { file.getFullPathName() + " has " + juce::String(reader->numChannels)
                         + " channels; only mono and stereo can be played" };
+    const auto present = std::min(reader->lengthInSamples, frames_in_file(formats, file));
+    if (present < 1)
+        throw Failure { file.getFullPathName() + " holds no sound" };
     if (reader->lengthInSamples > std::numeric_limits<int>::max())
         throw Failure { file.getFullPathName() + " is too long" };
 
     const auto frames = static_cast<int>(reader->lengthInSamples);
+    if (present < frames)
+        std::cerr << "vusk-host: " << file.getFullPathName() << " is cut short: it holds " << present << " of its "
+                  << frames << " frames, and the rest plays as silence\n";
+
     juce::AudioBuffer<float> sound { 2, frames };
     reader->read(&sound, 0, frames, 0, true, true);
     if (reader->numChannels == 1)
@@ -71,12 +145,16 @@ void render(const RenderJob& job, const Settings& settings)
 {
     if (job.tail_seconds < 0.0 || job.tail_seconds > 3600.0)
         throw Failure { "the tail must be between 0 and 3600 seconds" };
+    if (job.output.isDirectory())
+        throw Failure { job.output.getFullPathName() + " is a folder; name a file to write" };
 
     const auto [input, sample_rate] = read_sound(job.input);
 
-    // Written beside the output and renamed at the end, so that a failure leaves no half-written file.
-    const juce::TemporaryFile temporary { job.output };
-    auto stream = std::make_unique<juce::FileOutputStream>(temporary.getFile());
+    // Written beside the output and renamed at the end, so that a failure or an interruption leaves no half-written
+    // file. Its name is short, so that it fits wherever the output's name fits.
+    const Interruption interruption;
+    const Beside temporary { job.output };
+    auto stream = std::make_unique<juce::FileOutputStream>(temporary.file);
     if (!job.output.getParentDirectory().isDirectory() || !stream->openedOk())
         throw Failure { "cannot write " + job.output.getFullPathName() };
 
@@ -97,6 +175,7 @@ void render(const RenderJob& job, const Settings& settings)
     juce::MidiBuffer midi;
     for (juce::int64 done = 0; done < total;)
     {
+        interruption.check(job.output);
         const int count = static_cast<int>(std::min<juce::int64>(block_size, total - done));
         block.setSize(2, count, false, false, true);
         block.clear();
@@ -112,8 +191,10 @@ void render(const RenderJob& job, const Settings& settings)
     }
 
     plugin.instance().releaseResources();
+    const bool flushed = writer->flush();
     writer.reset();
-    if (!temporary.overwriteTargetFileWithTemporary())
+    interruption.check(job.output);
+    if (!flushed || !temporary.file.replaceFileIn(job.output))
         throw Failure { "cannot write " + job.output.getFullPathName() };
 }
 } // namespace vusk_host
