@@ -69,7 +69,7 @@ void reset_sandbox()
 
 Environment::Environment()
 {
-    vusk_host::prepare_x_display();
+    static_cast<void>(vusk_host::prepare_x_display()); // a test without a display opens no window
     juce::initialiseJuce_GUI();
 
     platform::replace_shell_actions({

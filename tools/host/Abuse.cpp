@@ -19,8 +19,7 @@ void abuse(const AbuseJob& job)
 
     if (job.editors_at_once > 0)
     {
-        prepare_x_display();
-        if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+        if (!prepare_x_display() || juce::Desktop::getInstance().getDisplays().displays.isEmpty())
             throw Failure { "there is no display to open the editors on; try --editors 0" };
     }
 

@@ -18,6 +18,7 @@ namespace
 constexpr double default_sample_rate = 48000.0;
 constexpr int block_size = 512;
 constexpr int meter_refresh_hz = 30;
+constexpr int end_watch_ms = 20;
 
 /// A second of noise that dies away, then a second of silence, for a user who brings no sound.
 juce::AudioBuffer<float> built_in_sound(double sample_rate)
@@ -213,8 +214,7 @@ private:
 
 void edit(const juce::File& input, const Settings& settings, double seconds)
 {
-    prepare_x_display();
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+    if (!prepare_x_display() || juce::Desktop::getInstance().getDisplays().displays.isEmpty())
         throw Failure { "there is no display to show the plug-in on; render a file instead (vusk-host --help)" };
 
     juce::AudioDeviceManager devices;
@@ -250,13 +250,24 @@ void edit(const juce::File& input, const Settings& settings, double seconds)
         if (!plugin.instance().hasEditor())
             std::cout << plugin.instance().getName() << " has no editor; the window shows its "
                       << plugin.instance().getParameters().size() << " parameters.\n";
-        // A timer of this scope, and not a posted call, which would be left undelivered when the window closes first.
+        // Timers of this scope, and not posted calls, which would be left undelivered when the window closes first.
         struct LoopEnd final : juce::Timer
         {
             void timerCallback() override { juce::MessageManager::getInstance()->stopDispatchLoop(); }
         } loop_end;
         if (seconds > 0.0)
             loop_end.startTimer(static_cast<int>(seconds * 1000.0));
+        // A window destroyed by another client ends the program as its close button does.
+        struct EndWatch final : juce::Timer
+        {
+            void timerCallback() override
+            {
+                if (has_window_ended())
+                    juce::MessageManager::getInstance()->stopDispatchLoop();
+            }
+        } end_watch;
+        watch_window_end(window.getWindowHandle());
+        end_watch.startTimer(end_watch_ms);
         juce::MessageManager::getInstance()->runDispatchLoop();
     }
 

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,12 +38,16 @@ juce::DynamicLibrary& xlib()
 #if __has_include(<X11/Xlib.h>)
 using GetErrorText = int (*)(Display*, int, char*, int);
 GetErrorText get_error_text = nullptr;
+std::atomic<bool> window_has_gone = false;
 
 /// A window of another client may go while the framework still asks about it, as when a focus change races with
 /// the end of the window that had the focus. A host notes such an error and goes on, where Xlib's own handler would
 /// end the process.
 int note_and_go_on(Display* display, XErrorEvent* error)
 {
+    // Once the watched window is gone, the framework's questions about it and its children fail as expected.
+    if (window_has_gone)
+        return 0;
     char text[256] = {};
     if (get_error_text != nullptr)
         get_error_text(display, error->error_code, text, static_cast<int>(sizeof text));
@@ -86,23 +91,73 @@ void initialise_xlib()
 #endif
 }
 
-void prepare_x_display()
+namespace
+{
+/// vusk-host's own connection to the display, which it keeps open.
+void*& own_display()
+{
+    static void* display = nullptr;
+    return display;
+}
+} // namespace
+
+bool prepare_x_display()
 {
     initialise_xlib();
+#if __has_include(<X11/Xlib.h>)
+    // The framework takes the first display where none is named, which may be another user's.
+    if (juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isEmpty())
+        return false;
+#endif
     const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib().getFunction("XOpenDisplay"));
     const auto intern_atom =
         reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib().getFunction("XInternAtom"));
-    // The framework takes the first display when none is named, and so does this.
     const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
-    static void* const display =
-        open_display != nullptr ? open_display(name.isEmpty() ? ":0.0" : name.toRawUTF8()) : nullptr;
+    static void* const display = own_display() = open_display != nullptr ? open_display(name.toRawUTF8()) : nullptr;
     if (display == nullptr || intern_atom == nullptr)
-        return;
+        return true;
 
     for (const char* atom : { "WM_CHANGE_STATE", "WM_DELETE_WINDOW", "WM_PROTOCOLS", "WM_STATE", "WM_TAKE_FOCUS",
                               "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE",
                               "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_NORMAL" })
         intern_atom(display, atom, 0);
     suit_gl_driver_to_sanitizers(display);
+    return true;
+}
+
+void watch_window_end([[maybe_unused]] void* window)
+{
+#if __has_include(<X11/Xlib.h>)
+    const auto select_input = reinterpret_cast<int (*)(Display*, Window, long)>(xlib().getFunction("XSelectInput"));
+    const auto flush = reinterpret_cast<int (*)(Display*)>(xlib().getFunction("XFlush"));
+    auto* display = static_cast<Display*>(own_display());
+    if (display != nullptr && select_input != nullptr && flush != nullptr && window != nullptr)
+    {
+        select_input(display, reinterpret_cast<Window>(window), StructureNotifyMask);
+        flush(display);
+    }
+#endif
+}
+
+bool has_window_ended()
+{
+#if __has_include(<X11/Xlib.h>)
+    const auto pending = reinterpret_cast<int (*)(Display*)>(xlib().getFunction("XPending"));
+    const auto next_event = reinterpret_cast<int (*)(Display*, XEvent*)>(xlib().getFunction("XNextEvent"));
+    auto* display = static_cast<Display*>(own_display());
+    if (display == nullptr || pending == nullptr || next_event == nullptr)
+        return false;
+    // This connection asks for nothing else, so that all its events are about the watched window.
+    while (pending(display) > 0)
+    {
+        XEvent event {};
+        next_event(display, &event);
+        if (event.type == DestroyNotify)
+            window_has_gone = true;
+    }
+    return window_has_gone;
+#else
+    return false;
+#endif
 }
 } // namespace vusk_host

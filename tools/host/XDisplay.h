@@ -12,6 +12,16 @@ void initialise_xlib();
 /// window manager makes, and using one that is missing ends the process, so they are made here, on a connection
 /// that stays open: a server forgets its atoms when its last client leaves. Also keeps the OpenGL driver from
 /// raising false alarms in the sanitizers. Where there is no X library, this does nothing. vusk-host and the tests
-/// call it before the framework opens its first window; it begins with `initialise_xlib`.
-void prepare_x_display();
+/// call it before the framework opens its first window; it begins with `initialise_xlib`. False where the X library
+/// is there but no display is named, where the framework would take the first display of the machine: the process
+/// then shows no window.
+[[nodiscard]] bool prepare_x_display();
+
+/// Watches a top-level window of the framework's for its end by another client, as a window manager's kill or
+/// `xdotool windowclose` ends it; the framework itself would go on asking about the window that is gone. Takes the
+/// window's native handle, after `prepare_x_display`. Where there is no X library, this does nothing.
+void watch_window_end(void* window);
+
+/// Whether the watched window has been destroyed. Message thread.
+[[nodiscard]] bool has_window_ended();
 } // namespace vusk_host
