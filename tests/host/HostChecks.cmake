@@ -119,6 +119,29 @@ if(NOT EMULATOR)
     endforeach()
 endif()
 
+# scripts/run checks the shape of its arguments before it builds anything, each failure in one line of its own.
+if(NOT EMULATOR)
+    set(run_cases
+        "in.wav" "missing.wav out2.wav" "in.wav folder.wav" "in.wav no/such/folder/out2.wav" "--tail 1 in.wav out2.wav"
+        "in.wav out2.wav --tail" "in.wav out2.wav --tail --set" "in.wav out2.wav --preset missing.vusk"
+        "in.wav out2.wav --fast")
+    foreach(arguments IN LISTS run_cases)
+        separate_arguments(arguments UNIX_COMMAND "${arguments}")
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "${SOURCE}/scripts/run" ${arguments}
+            WORKING_DIRECTORY "${WORK}"
+            RESULT_VARIABLE result
+            OUTPUT_VARIABLE out
+            ERROR_VARIABLE err)
+        if(result EQUAL 0 OR NOT err MATCHES "^run: [^\n]+\n$" OR NOT out STREQUAL "")
+            message(FATAL_ERROR "scripts/run ${arguments} should have failed in one line, but ended with ${result}: ${out}${err}")
+        endif()
+    endforeach()
+    if(NOT err MATCHES "--preset FILE, --set ID=VALUE, --tail SECONDS, --plugin BUNDLE")
+        message(FATAL_ERROR "scripts/run should have named its options, but said: ${err}")
+    endif()
+endif()
+
 file(GLOB left RELATIVE "${WORK}" "${WORK}/*tmp*" "${WORK}/.*")
 if(left)
     message(FATAL_ERROR "vusk-host left ${left} behind")

@@ -196,5 +196,7 @@ void render(const RenderJob& job, const Settings& settings)
     interruption.check(job.output);
     if (!flushed || !temporary.file.replaceFileIn(job.output))
         throw Failure { "cannot write " + job.output.getFullPathName() };
+    std::cout << "Wrote " << job.output.getFullPathName() << ": " << juce::String(total / sample_rate, 2)
+              << " s of stereo 32-bit floats at " << sample_rate << " Hz.\n";
 }
 } // namespace vusk_host

@@ -15,8 +15,8 @@ struct RenderJob
     double tail_seconds = 0.0;
 };
 
-/// Plays the input through the plug-in into the output, which appears only when all of it is written.
-/// Throws a Failure.
+/// Plays the input through the plug-in into the output, which appears only when all of it is written, and says so
+/// with its length. Throws a Failure.
 void render(const RenderJob& job, const Settings& settings);
 
 /// The sound in at most two channels, and its rate. Throws a Failure.
