@@ -17,8 +17,8 @@ using namespace vusk_host;
 
 constexpr auto usage = R"(Usage:
   vusk-host render IN.wav OUT.wav [options] [--tail SECONDS]
-      Plays a mono or stereo file through Vusk into a stereo file of 32-bit floats.
-      --tail adds that many seconds of silence after the input, to hear the effect die away.
+      Plays a mono or stereo WAV or AIFF file through Vusk into a stereo WAV of 32-bit floats, which may
+      pass full scale. --tail adds that many seconds of silence after the input, to hear the effect die away.
   vusk-host edit [IN.wav] [options] [--seconds SECONDS]
       Shows Vusk and loops the file (or a built-in sound) through it: audibly where there is a sound
       device, with the meters moving where there is none. --seconds closes the window after that long.
@@ -32,7 +32,8 @@ constexpr auto usage = R"(Usage:
 
 Options:
   --preset FILE        start from this preset (a .vusk file)
-  --set ID=VALUE       set a parameter, by its id or name, to a plain value: --set color=9000
+  --set ID=VALUE       set a parameter, by its id, name or label in any case, to a plain value:
+                       --set color=9000, --set GLITT=0.4; the bypass takes 0 or 1
   --plugin BUNDLE      the Vusk.vst3 to load; by default the one that was built beside this program
 )";
 
