@@ -153,9 +153,10 @@ HostedPlugin::HostedPlugin(const juce::PluginDescription& description, double sa
 juce::String HostedPlugin::_id_of(const juce::AudioProcessorParameter& param) const
 {
     const auto* hosted = dynamic_cast<const juce::HostedAudioProcessorParameter*>(&param);
-    for (const auto& id : _ids)
-        if (hosted != nullptr && hosted->getParameterID() == vst3_id_of(id))
-            return id;
+    if (hosted != nullptr)
+        for (const auto& id : _ids)
+            if (hosted->getParameterID() == vst3_id_of(id))
+                return id;
     return {};
 }
 

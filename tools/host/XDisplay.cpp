@@ -28,6 +28,9 @@ namespace vusk_host
 {
 namespace
 {
+/// vusk-host's own connection to the display, which stays open.
+void* own_display = nullptr;
+
 juce::DynamicLibrary& xlib()
 {
     static juce::DynamicLibrary library;
@@ -91,29 +94,21 @@ void initialise_xlib()
 #endif
 }
 
-namespace
-{
-/// vusk-host's own connection to the display, which it keeps open.
-void*& own_display()
-{
-    static void* display = nullptr;
-    return display;
-}
-} // namespace
-
 bool prepare_x_display()
 {
     initialise_xlib();
+    const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
 #if __has_include(<X11/Xlib.h>)
     // The framework takes the first display where none is named, which may be another user's.
-    if (juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isEmpty())
+    if (name.isEmpty())
         return false;
 #endif
     const auto open_display = reinterpret_cast<void* (*)(const char*)>(xlib().getFunction("XOpenDisplay"));
     const auto intern_atom =
         reinterpret_cast<unsigned long (*)(void*, const char*, int)>(xlib().getFunction("XInternAtom"));
-    const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
-    static void* const display = own_display() = open_display != nullptr ? open_display(name.toRawUTF8()) : nullptr;
+    if (own_display == nullptr && open_display != nullptr)
+        own_display = open_display(name.toRawUTF8());
+    auto* const display = own_display;
     if (display == nullptr || intern_atom == nullptr)
         return true;
 
@@ -130,7 +125,7 @@ void watch_window_end([[maybe_unused]] void* window)
 #if __has_include(<X11/Xlib.h>)
     const auto select_input = reinterpret_cast<int (*)(Display*, Window, long)>(xlib().getFunction("XSelectInput"));
     const auto flush = reinterpret_cast<int (*)(Display*)>(xlib().getFunction("XFlush"));
-    auto* display = static_cast<Display*>(own_display());
+    auto* display = static_cast<Display*>(own_display);
     if (display != nullptr && select_input != nullptr && flush != nullptr && window != nullptr)
     {
         select_input(display, reinterpret_cast<Window>(window), StructureNotifyMask);
@@ -144,7 +139,7 @@ bool has_window_ended()
 #if __has_include(<X11/Xlib.h>)
     const auto pending = reinterpret_cast<int (*)(Display*)>(xlib().getFunction("XPending"));
     const auto next_event = reinterpret_cast<int (*)(Display*, XEvent*)>(xlib().getFunction("XNextEvent"));
-    auto* display = static_cast<Display*>(own_display());
+    auto* display = static_cast<Display*>(own_display);
     if (display == nullptr || pending == nullptr || next_event == nullptr)
         return false;
     // This connection asks for nothing else, so that all its events are about the watched window.
