@@ -124,7 +124,7 @@ if(NOT EMULATOR)
     set(run_cases
         "in.wav" "missing.wav out2.wav" "in.wav folder.wav" "in.wav no/such/folder/out2.wav" "--tail 1 in.wav out2.wav"
         "in.wav out2.wav --tail" "in.wav out2.wav --tail --set" "in.wav out2.wav --preset missing.vusk"
-        "in.wav out2.wav --fast")
+        "in.wav out2.wav --plugin missing.vst3" "in.wav out2.wav --fast")
     foreach(arguments IN LISTS run_cases)
         separate_arguments(arguments UNIX_COMMAND "${arguments}")
         execute_process(
