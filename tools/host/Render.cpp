@@ -27,6 +27,15 @@ public:
     {
     }
 
+    /// A render that ends early ends the progress line, so that what is said next has a line of its own.
+    ~Progress()
+    {
+        if (_last_percent >= 0 && _last_percent < 100)
+            std::cerr << "\n";
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
     void update(juce::int64 done)
     {
         if (!_shown)
