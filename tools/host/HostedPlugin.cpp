@@ -101,6 +101,26 @@ juce::String vst3_id_of(const juce::String& id)
     return juce::String(static_cast<juce::int32>(id.hashCode() & 0x7fffffff));
 }
 
+/// The id that the plug-in gave the parameter, among the ids that its state names; empty where there is none.
+juce::String id_of(const juce::AudioProcessorParameter& param, const juce::StringArray& ids)
+{
+    if (const auto* hosted = dynamic_cast<const juce::HostedAudioProcessorParameter*>(&param))
+        for (const auto& id : ids)
+            if (hosted->getParameterID() == vst3_id_of(id))
+                return id;
+    return {};
+}
+
+/// The parameter of that id or name, in any case.
+juce::AudioProcessorParameter* find_parameter(juce::AudioPluginInstance& instance, const juce::String& id,
+                                              const juce::StringArray& ids)
+{
+    for (auto* param : instance.getParameters())
+        if (param != nullptr && (id_of(*param, ids).equalsIgnoreCase(id) || param->getName(256).equalsIgnoreCase(id)))
+            return param;
+    return nullptr;
+}
+
 float plain_value_at(const juce::AudioProcessorParameter& param, float value01)
 {
     return param.getText(value01, 64).getFloatValue();
@@ -142,41 +162,28 @@ HostedPlugin::HostedPlugin(const juce::PluginDescription& description, double sa
 
     _instance->setPlayConfigDetails(2, 2, sample_rate, block_size);
     _instance->prepareToPlay(sample_rate, block_size);
+}
 
+juce::StringArray HostedPlugin::_parameter_ids()
+{
     // VST3 numbers the parameters; their ids are those that the plug-in's state names.
-    const auto state = read_state_tree(store_state());
-    for (const auto& node : state)
+    juce::StringArray ids;
+    for (const auto& node : read_state_tree(store_state()))
         if (node.hasType("PARAM") && node["id"].toString().isNotEmpty())
-            _ids.add(node["id"].toString());
-}
-
-juce::String HostedPlugin::_id_of(const juce::AudioProcessorParameter& param) const
-{
-    const auto* hosted = dynamic_cast<const juce::HostedAudioProcessorParameter*>(&param);
-    if (hosted != nullptr)
-        for (const auto& id : _ids)
-            if (hosted->getParameterID() == vst3_id_of(id))
-                return id;
-    return {};
-}
-
-juce::AudioProcessorParameter* HostedPlugin::_find(const juce::String& id) const
-{
-    for (auto* param : _instance->getParameters())
-        if (param != nullptr && (_id_of(*param).equalsIgnoreCase(id) || param->getName(256).equalsIgnoreCase(id)))
-            return param;
-    return nullptr;
+            ids.add(node["id"].toString());
+    return ids;
 }
 
 void HostedPlugin::set(const juce::String& id, float plain_value)
 {
-    auto* param = _find(id);
+    const auto ids = _parameter_ids();
+    auto* param = find_parameter(*_instance, id, ids);
     if (param == nullptr)
     {
         juce::StringArray names;
         for (const auto* each : _instance->getParameters())
         {
-            const auto each_id = _id_of(*each);
+            const auto each_id = id_of(*each, ids);
             const auto name = each->getName(256);
             names.add(each_id.isEmpty() || each_id.equalsIgnoreCase(name) ? name : each_id + " (" + name + ")");
         }

@@ -48,14 +48,12 @@ public:
     bool restore_state(const juce::MemoryBlock& state);
 
 private:
-    [[nodiscard]] juce::AudioProcessorParameter* _find(const juce::String& id) const;
-    /// The id that the plug-in gave the parameter, where its state names it.
-    [[nodiscard]] juce::String _id_of(const juce::AudioProcessorParameter& param) const;
+    /// The ids of the parameters, as the plug-in's state names them.
+    [[nodiscard]] juce::StringArray _parameter_ids();
     [[nodiscard]] Steinberg::Vst::IComponent* _component() const;
 
     juce::AudioPluginFormatManager _formats;
     std::unique_ptr<juce::AudioPluginInstance> _instance;
-    juce::StringArray _ids;
 };
 
 /// Closes the plug-in libraries that no instance uses any more, which the framework keeps open until it shuts down
