@@ -19,18 +19,46 @@ juce::File scratch(const char* relative_path)
 }
 } // namespace
 
-TEST(Paths, CaseIsIgnoredInAnyAlphabet)
+TEST(Paths, CompareAsTheFileSystemDoesInAnyAlphabet)
 {
     EXPECT_EQ(platform::to_upper_case(juce::String::fromUTF8("Größe 雲 ж@z[")),
               juce::String::fromUTF8("GRÖßE 雲 Ж@Z["));
 
-    EXPECT_TRUE(platform::same_path(scratch("Größe/a"), scratch("GRÖßE/A")));
-    EXPECT_TRUE(platform::same_path(scratch("été"), scratch("ÉTÉ")));
-    EXPECT_EQ(platform::path_key(scratch("été ж")), platform::path_key(scratch("ÉtÉ Ж")));
+    // What the disk itself says of two names that differ only in case.
+    ASSERT_TRUE(scratch("Pads").createDirectory());
+    const bool ignoring = platform::paths_ignore_case();
+    EXPECT_EQ(scratch("PADS").isDirectory(), ignoring);
+
+    for (const auto& [a, b] : { std::pair { "Größe/a", "GRÖßE/A" }, std::pair { "été ж", "ÉtÉ Ж" } })
+    {
+        EXPECT_EQ(platform::same_path(scratch(a), scratch(b)), ignoring) << b;
+        EXPECT_EQ(platform::path_key(scratch(a)) == platform::path_key(scratch(b)), ignoring) << b;
+        EXPECT_TRUE(platform::same_path(scratch(a), scratch(a)));
+    }
     EXPECT_NE(platform::path_key(scratch("ete")), platform::path_key(scratch("ÉTÉ")));
-    EXPECT_TRUE(platform::is_inside(scratch("über/a/b"), scratch("ÜBER")));
+
+    EXPECT_EQ(platform::is_inside(scratch("über/a/b"), scratch("ÜBER")), ignoring);
+    EXPECT_TRUE(platform::is_inside(scratch("über/a/b"), scratch("über")));
     EXPECT_FALSE(platform::is_inside(scratch("pads"), scratch("pads")));
     EXPECT_FALSE(platform::is_inside(scratch("pads 2/a"), scratch("pads")));
+}
+
+TEST(Paths, AStampTellsEveryStepOfAFileWithinOneSecond)
+{
+    const auto file = scratch("half.vusk");
+    EXPECT_EQ(platform::stamp_of(file), platform::FileStamp {});
+
+    ASSERT_TRUE(file.replaceWithText("half"));
+    const auto half = platform::stamp_of(file);
+    EXPECT_EQ(half.size, 4);
+
+    // Finished, and dated back to the whole second at which the framework saw the half.
+    const auto seen = file.getLastModificationTime();
+    ASSERT_TRUE(file.replaceWithText("whole"));
+    ASSERT_TRUE(file.setLastModificationTime(seen));
+    EXPECT_EQ(file.getLastModificationTime(), seen);
+    EXPECT_NE(platform::stamp_of(file), half);
+    EXPECT_EQ(platform::stamp_of(file).size, 5);
 }
 
 TEST(Paths, ATypedNameNeverLeavesItsFolder)

@@ -3,6 +3,7 @@
 #include "tests/support/PresetFiles.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/AllPresets.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,21 @@ juce::StringArray names(const AllPresets& all)
         result.add(preset.info->name);
     return result;
 }
+
+/// An observer of the user presets that feeds the list, for scanning by hand.
+struct Feed : Receiver
+{
+    explicit Feed(AllPresets& all)
+    {
+        observer.add_folder(user(""));
+        observer._on_added.connect(this, [&all](const juce::File& file) { all._on_file_added(file); });
+        observer._on_changed.connect(this, [&all](const juce::File& file) { all._on_file_changed(file); });
+        observer._on_removed.connect(this, [&all](const juce::File& file) { all._on_file_removed(file); });
+    }
+    ~Feed() override { unlink_all(); }
+
+    FolderObserver observer { nullptr, std::nullopt };
+};
 
 struct Counter : Receiver
 {
@@ -90,6 +106,67 @@ TEST(AllPresets, EachFileIsListedOnceWhicheverEventReportsIt)
     all.remove_preset(user("b.vusk"));
     EXPECT_TRUE(all.get_presets().isEmpty());
     EXPECT_EQ(changes.count, 5);
+}
+
+TEST(AllPresets, TakesInAPresetWrittenInTwoStepsWithinOneSecond)
+{
+    ASSERT_TRUE(user("").isDirectory());
+    AllPresets all(nullptr, std::nullopt);
+    Feed feed(all);
+    const Counter changes(all._on_change);
+
+    ASSERT_TRUE(user("copied.vusk").replaceWithText("half"));
+    const auto seen = user("copied.vusk").getLastModificationTime();
+    feed.observer.scan();
+    EXPECT_TRUE(all.get_presets().isEmpty());
+
+    test::write_preset(user("copied.vusk"), test::PresetMetadata { "ann", "", {} });
+    ASSERT_TRUE(user("copied.vusk").setLastModificationTime(seen));
+    feed.observer.scan();
+    EXPECT_EQ(names(all), juce::StringArray { "COPIED" });
+    EXPECT_EQ(changes.count, 1);
+}
+
+TEST(AllPresets, ListsFoldersThatDifferInCaseAloneApartWhereTheDiskDoes)
+{
+    test::write_preset(user("Pads/A.vusk"), test::PresetMetadata { "ann", "", {} });
+    test::write_preset(user(test::utf8("Été/B.vusk")));
+    test::write_preset(user("PADS/A.vusk"), test::PresetMetadata { "bob", "", {} });
+    test::write_preset(user(test::utf8("ÉTÉ/B.vusk")));
+    AllPresets all(nullptr, std::nullopt);
+    Feed feed(all);
+    const Counter changes(all._on_change);
+
+    if (platform::paths_ignore_case())
+    {
+        // The second writing of each went into the first folder.
+        EXPECT_EQ(all.get_presets().size(), 2);
+        EXPECT_EQ(all.get_presets()[index_of_preset_file(all.get_presets(), user("pads/a.vusk").getFullPathName())]
+                      .info->author,
+                  "BOB");
+        return;
+    }
+
+    // The keys keep their form: the sub-folders as on disk, the name in capitals.
+    juce::StringArray keys;
+    for (const auto& preset : all.get_presets())
+        keys.add(preset.info->key);
+    keys.sort(false);
+    EXPECT_EQ(keys, (juce::StringArray { "USER:PADS:A.vusk", "USER:Pads:A.vusk", test::utf8("USER:ÉTÉ:B.vusk"),
+                                         test::utf8("USER:Été:B.vusk") }));
+
+    feed.observer.scan();
+    EXPECT_EQ(changes.count, 0);
+
+    ASSERT_TRUE(user("Pads/A.vusk").deleteFile());
+    feed.observer.scan();
+    feed.observer.scan();
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(all.get_presets().size(), 3);
+    EXPECT_EQ(index_of_preset_file(all.get_presets(), user("Pads/A.vusk").getFullPathName()), -1);
+    const auto kept = index_of_preset_file(all.get_presets(), user("PADS/A.vusk").getFullPathName());
+    ASSERT_GE(kept, 0);
+    EXPECT_EQ(all.get_presets()[kept].info->author, "BOB");
 }
 
 TEST(AllPresets, TakesInASavedPresetAtOnceButOnlyBelowARoot)

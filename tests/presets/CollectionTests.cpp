@@ -172,9 +172,8 @@ TEST(PresetCollectionGroup, ReloadsACollectionThatChangesOnDisk)
     const auto faved = group.get_favourites();
     const Names names(group);
 
+    // Most likely within the second in which the group first looked at the file: its size tells the change.
     other.add_preset(user("B.vusk"));
-    const auto file = faved->get_file();
-    ASSERT_TRUE(file.setLastModificationTime(file.getLastModificationTime() + juce::RelativeTime::seconds(5)));
     ASSERT_TRUE(test::pump_until([&] { return names.names.contains(favourites_name); }));
     EXPECT_EQ(faved->get_keys(), (juce::StringArray { "USER:A.vusk", "USER:B.vusk" }));
     stop = true;

@@ -104,29 +104,65 @@ TEST(FolderObserver, AnnouncesWhatAppearsChangesAndDisappearsOnce)
     EXPECT_TRUE(notes.take().isEmpty());
 }
 
-TEST(FolderObserver, APathInOtherLettersIsTheSameEntry)
+TEST(FolderObserver, PathsAreOneEntryExactlyWhereTheDiskTakesThemForOne)
 {
     write("pad.vusk", "x");
+    write(juce::String::fromUTF8("Été/a.vusk"), "x");
     FolderObserver observer(nullptr, std::nullopt);
     observer.add_folder(folder());
     observer.add_folder(juce::File(folder().getFullPathName().toUpperCase()));
     Notes notes(observer);
 
-#if !JUCE_WINDOWS
-    // Beyond ASCII too.
-    write(juce::String::fromUTF8("été.vusk"), "x");
-    observer.scan();
-    notes.take();
-
-    for (const auto& [from, to] : { std::pair { "pad.vusk", "PAD.vusk" }, std::pair { "été.vusk", "ÉTÉ.vusk" } })
+    const std::pair<const char*, const char*> renames[] = { { "pad.vusk", "PAD.vusk" }, { "Été", "ÉTÉ" } };
+    if (platform::paths_ignore_case())
     {
-        const auto renamed = juce::String::fromUTF8(to);
-        ASSERT_TRUE(folder().getChildFile(juce::String::fromUTF8(from)).moveFileTo(folder().getChildFile(renamed)));
-        age(renamed, 10);
-        observer.scan();
-        EXPECT_EQ(notes.take(), (juce::StringArray { "changed watched/" + renamed, "folder watched" })) << to;
+        // A rename in case alone changes nothing but the time, in any alphabet.
+        for (const auto& [from, to] : renames)
+        {
+            const auto renamed = juce::String::fromUTF8(to);
+            ASSERT_TRUE(folder().getChildFile(juce::String::fromUTF8(from)).moveFileTo(folder().getChildFile(renamed)));
+            age(renamed, 10);
+            observer.scan();
+            EXPECT_EQ(notes.take(), (juce::StringArray { "changed watched/" + renamed, "folder watched" })) << to;
+        }
+        return;
     }
-#endif
+
+    // Beside each other, they are two entries: each is announced, and nothing more while neither changes.
+    write("PAD.vusk", "second");
+    write(juce::String::fromUTF8("ÉTÉ/a.vusk"), "second");
+    observer.scan();
+    auto added = notes.take();
+    added.sort(false);
+    EXPECT_EQ(added, (juce::StringArray { "added watched/PAD.vusk", juce::String::fromUTF8("added watched/ÉTÉ"),
+                                          juce::String::fromUTF8("added watched/ÉTÉ/a.vusk"), "folder watched" }));
+    observer.scan();
+    EXPECT_TRUE(notes.take().isEmpty());
+
+    ASSERT_TRUE(folder().getChildFile("pad.vusk").deleteFile());
+    observer.scan();
+    EXPECT_EQ(notes.take(), (juce::StringArray { "removed watched/pad.vusk", "folder watched" }));
+    observer.scan();
+    EXPECT_TRUE(notes.take().isEmpty());
+    EXPECT_TRUE(folder().getChildFile("PAD.vusk").existsAsFile());
+}
+
+TEST(FolderObserver, AFileFinishedWithinTheSecondItWasFirstSeenIsAnnouncedAgain)
+{
+    FolderObserver observer(nullptr, std::nullopt);
+    observer.add_folder(folder().getParentDirectory());
+    Notes notes(observer);
+
+    write("copied.vusk", "half");
+    const auto seen = folder().getChildFile("copied.vusk").getLastModificationTime();
+    observer.scan();
+    EXPECT_TRUE(notes.take().contains("added watched/copied.vusk"));
+
+    // The framework reads both times as one.
+    write("copied.vusk", "the whole preset");
+    ASSERT_TRUE(folder().getChildFile("copied.vusk").setLastModificationTime(seen));
+    observer.scan();
+    EXPECT_TRUE(notes.take().contains("changed watched/copied.vusk"));
 }
 
 TEST(FolderObserver, TheStopFlagEndsAComparisonWithoutAnnouncing)

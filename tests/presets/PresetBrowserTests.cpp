@@ -2,6 +2,7 @@
 #include "tests/support/PresetFiles.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetLibrary.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,8 @@ TEST(PresetBrowser, RestrictsToCollectionsAndSteps)
     const auto path = [](const char* name) { return user(name).getFullPathName(); };
     EXPECT_EQ(browser.get_next_preset(path("c.vusk")), path("a.vusk"));
     EXPECT_EQ(browser.get_previous_preset(path("a.vusk")), path("c.vusk"));
-    EXPECT_EQ(browser.get_next_preset(juce::String(path("B.VUSK")).toUpperCase()), path("c.vusk"));
+    const auto shouted = juce::String(path("B.VUSK")).toUpperCase();
+    EXPECT_EQ(browser.get_next_preset(shouted), path(platform::paths_ignore_case() ? "c.vusk" : "a.vusk"));
     EXPECT_EQ(browser.get_previous_preset(path("elsewhere.vusk")), path("c.vusk"));
     EXPECT_EQ(browser.get_next_preset(path("elsewhere.vusk")), path("a.vusk"));
 }

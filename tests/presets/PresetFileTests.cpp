@@ -1,6 +1,7 @@
 #include "tests/support/PresetFiles.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
 #include "zelk_lib/presets/PresetInfo.h"
 #include "zelk_lib/presets/PresetRoots.h"
@@ -167,9 +168,9 @@ TEST(PresetKeys, NameTheRootThePackTheFoldersAndTheUpperCaseName)
     EXPECT_EQ(PresetInfo::get_collection_key(outside), outside.getFullPathName());
     EXPECT_TRUE(PresetInfo::classify_path(outside).root.isEmpty());
 
-    // The roots compare ignoring case, as on Windows.
+    // The roots compare as the disk does.
     const auto shouted = juce::File(user.getFullPathName().toUpperCase()).getChildFile("x.vusk");
-    EXPECT_EQ(PresetInfo::classify_path(shouted).root, "USER");
+    EXPECT_EQ(PresetInfo::classify_path(shouted).root, platform::paths_ignore_case() ? "USER" : "");
 
     const auto record = PresetInfo::classify_path(packs.getChildFile("Drums.VuskPack/Kit/Deep/kick.vusk"));
     EXPECT_EQ(record.root, "PACKS");

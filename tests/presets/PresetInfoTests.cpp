@@ -2,6 +2,7 @@
 #include "tests/support/PresetFiles.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetInfo.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(PresetInfo, AnythingButAValidPresetIsLoggedAndGivesNoRecord)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST(PresetInfo, RecordsAreEqualByContentWithPathsIgnoringCase)
+TEST(PresetInfo, RecordsAreEqualByContentWithPathsComparedAsOnDisk)
 {
     const auto file = user_file("a.vusk");
     const auto shouted = juce::File(file.getFullPathName().toUpperCase());
@@ -116,7 +117,8 @@ TEST(PresetInfo, RecordsAreEqualByContentWithPathsIgnoringCase)
     EXPECT_FALSE(PresetInfo().is_preset());
 
     const juce::Array<PresetInfo> list { PresetInfo(), preset };
-    EXPECT_EQ(index_of_preset_file(list, shouted.getFullPathName()), 1);
+    EXPECT_EQ(index_of_preset_file(list, file.getFullPathName()), 1);
+    EXPECT_EQ(index_of_preset_file(list, shouted.getFullPathName()), platform::paths_ignore_case() ? 1 : -1);
     EXPECT_EQ(index_of_preset_file({}, file.getFullPathName()), -1);
 
     const juce::StringArray texts { "a", "b", "c", "d" };

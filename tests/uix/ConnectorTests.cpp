@@ -113,7 +113,8 @@ TEST(ConnectorBase, StepsThroughTheBrowsersListAndWrapsAround)
     EXPECT_EQ(save.get_prev_preset_file(), two.getFullPathName()) << "the last comes before the first";
     EXPECT_EQ(save.get_next_preset_file(), one.getFullPathName());
     model.get_state()->set_patch_filename(one.getFullPathName().toUpperCase(), true);
-    EXPECT_EQ(save.get_next_preset_file(), two.getFullPathName()) << "letter case does not count";
+    EXPECT_EQ(save.get_next_preset_file(), (platform::paths_ignore_case() ? two : lead).getFullPathName())
+        << "letter case counts where the disk counts it";
 
     browser.set_search_word("pad");
     save.do_load(lead);
@@ -213,8 +214,9 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
     write_preset(model, "10_LEADS/nested/LEAD.vusk");
     write_preset(model, juce::String::fromUTF8("20_Été/SUN.vusk"));
 
-    // In other letters all through: the user folder's name holds an umlaut.
-    model.get_state()->set_patch_filename(platform::to_upper_case(one.getFullPathName()), true);
+    // In other letters all through where the disk ignores case: the user folder's name holds an umlaut.
+    const auto& path = one.getFullPathName();
+    model.get_state()->set_patch_filename(platform::paths_ignore_case() ? platform::to_upper_case(path) : path, true);
     const auto menu = connector<PresetUix>(editor).build_presets_menu();
     EXPECT_EQ(describe(menu), juce::String::fromUTF8("~USER PRESETS ONE* TWO - ~LEADS LEAD - ~ÉTÉ SUN"));
     EXPECT_FALSE(rig.get("fav_icon").isVisible());

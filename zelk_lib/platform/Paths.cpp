@@ -32,12 +32,14 @@ juce::String with_native_separators(const juce::String& path)
 
 juce::String path_key(const juce::File& file)
 {
-    return to_upper_case(file.getFullPathName());
+    return paths_ignore_case() ? to_upper_case(file.getFullPathName()) : file.getFullPathName();
 }
 
 bool same_path(const juce::File& a, const juce::File& b)
 {
-    return equal_ignoring_case(a.getFullPathName(), b.getFullPathName());
+    const auto& path_a = a.getFullPathName();
+    const auto& path_b = b.getFullPathName();
+    return paths_ignore_case() ? equal_ignoring_case(path_a, path_b) : path_a == path_b;
 }
 
 bool is_inside(const juce::File& file, const juce::File& folder)
@@ -47,7 +49,10 @@ bool is_inside(const juce::File& file, const juce::File& folder)
 
     const auto prefix = juce::File::addTrailingSeparator(folder.getFullPathName());
     const auto& path = file.getFullPathName();
-    return path.length() > prefix.length() && equal_ignoring_case(path.substring(0, prefix.length()), prefix);
+    if (path.length() <= prefix.length())
+        return false;
+    return paths_ignore_case() ? equal_ignoring_case(path.substring(0, prefix.length()), prefix)
+                               : path.startsWith(prefix);
 }
 
 std::optional<juce::File> direct_child(const juce::File& folder, const juce::String& name)
@@ -77,6 +82,24 @@ std::optional<juce::File> find_child(const juce::File& folder, const juce::Strin
 }
 
 #if JUCE_WINDOWS
+bool paths_ignore_case() noexcept
+{
+    return true;
+}
+
+FileStamp stamp_of(const juce::File& file)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(file.getFullPathName().toWideCharPointer(), GetFileExInfoStandard, &data))
+        return {};
+
+    const auto ticks = (static_cast<juce::int64>(data.ftLastWriteTime.dwHighDateTime) << 32)
+                       | static_cast<juce::int64>(data.ftLastWriteTime.dwLowDateTime);
+    const auto size =
+        (static_cast<juce::int64>(data.nFileSizeHigh) << 32) | static_cast<juce::int64>(data.nFileSizeLow);
+    return { size, ticks };
+}
+
 bool is_read_only(const juce::File& file)
 {
     const auto attributes = GetFileAttributesW(file.getFullPathName().toWideCharPointer());
@@ -102,6 +125,22 @@ bool replace_file(const juce::File& source, const juce::File& target)
     }
 }
 #else
+bool paths_ignore_case() noexcept
+{
+    return false;
+}
+
+FileStamp stamp_of(const juce::File& file)
+{
+    struct stat status = {};
+    if (stat(file.getFullPathName().toRawUTF8(), &status) != 0)
+        return {};
+
+    constexpr juce::int64 ns_per_second = 1000000000;
+    return { static_cast<juce::int64>(status.st_size),
+             static_cast<juce::int64>(status.st_mtim.tv_sec) * ns_per_second + status.st_mtim.tv_nsec };
+}
+
 bool is_read_only(const juce::File& file)
 {
     struct stat status = {};

@@ -94,7 +94,7 @@ void AllPresets::_scan(const juce::Array<juce::File>& files)
         if (!extensions.contains(FileHelper::get_extension(file)))
             continue;
 
-        // Two names that differ in case only are one file on Windows, so they are one entry on Linux too.
+        // Each path once, should one root lie inside another.
         if (auto preset = read_listed_preset_metadata(file); preset.is_preset() && _index_of(file) < 0)
             _append(std::move(preset));
     }

@@ -54,7 +54,7 @@ private:
     const std::atomic<bool>* const _stop_flag;
     const FolderObserver::Rest _rest;
     juce::Array<PresetInfo> _presets;
-    /// The index of each record, by path in capitals.
+    /// The index of each record, by `platform::path_key`.
     std::unordered_map<juce::String, int> _indices;
     PresetRoots _roots;
     std::shared_ptr<FolderObserver> _observer;

@@ -1,8 +1,5 @@
 #include "zelk_lib/presets/FolderObserver.h"
 
-#include "zelk_lib/platform/LetterCase.h"
-#include "zelk_lib/platform/Paths.h"
-
 #include <algorithm>
 
 namespace zelk
@@ -54,7 +51,7 @@ void FolderObserver::add_folder(const juce::File& folder, juce::Array<juce::File
     std::vector<std::pair<juce::String, Entry>> found;
     for (const auto& entry : iterate_tree(folder))
     {
-        found.emplace_back(key_of(entry.getFile()), Entry { entry.getFile(), entry.getModificationTime(), 0 });
+        found.emplace_back(key_of(entry.getFile()), Entry { entry.getFile(), platform::stamp_of(entry.getFile()), 0 });
         if (files != nullptr && !entry.isDirectory())
             files->add(entry.getFile());
     }
@@ -107,18 +104,19 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
     for (const auto& entry : iterate_tree(folder))
     {
         const auto& file = entry.getFile();
-        const auto modified = entry.getModificationTime();
+        const auto stamp = platform::stamp_of(file);
         const auto key = key_of(file);
         {
             const juce::ScopedLock scope(_lock);
-            auto [known, added] = _snapshot.try_emplace(key, Entry { file, modified, pass });
+            auto [known, added] = _snapshot.try_emplace(key, Entry { file, stamp, pass });
+            const bool changed = !added && known->second.stamp != stamp;
             known->second.seen = pass;
+            known->second.stamp = stamp;
             if (added)
                 changes.added.push_back(file);
-            else if (known->second.modified != modified)
+            else if (changed)
                 changes.changed.push_back(file);
-            anything = anything || added || known->second.modified != modified;
-            known->second.modified = modified;
+            anything = anything || added || changed;
         }
         if (_should_stop())
             return false;
@@ -126,7 +124,7 @@ bool FolderObserver::_compare(const juce::File& folder, Changes& changes)
 
     {
         // Whatever the pass did not meet may still exist, if the listing failed on the way.
-        const auto prefix = platform::to_upper_case(juce::File::addTrailingSeparator(folder.getFullPathName()));
+        const auto prefix = juce::File::addTrailingSeparator(key_of(folder));
         std::vector<std::pair<juce::String, juce::File>> removed;
         const juce::ScopedLock scope(_lock);
         for (auto it = _snapshot.begin(); it != _snapshot.end();)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk_lib/core/Signal.h"
+#include "zelk_lib/platform/Paths.h"
 
 #include <juce_core/juce_core.h>
 
@@ -14,10 +15,13 @@
 namespace zelk
 {
 /// Watches folder trees by polling them from a thread of its own, and announces every file or folder that appears,
-/// changes its modification time or disappears below them. The signals arrive on the message thread.
+/// changes or disappears below them. The signals arrive on the message thread.
 ///
-/// Hidden entries are never seen; links are followed, but never round in a circle. Paths that differ only in letter
-/// case are one entry. Polling ends for good once the owner's stop flag is set; destruction ends it at once.
+/// A change is a new size or a new modification time, read to the file system's own resolution: a file finished
+/// within the second in which it was first seen is announced again. Hidden entries are never seen; links are
+/// followed, but never round in a circle. Paths are one entry where the file system takes them for one: in any
+/// letter case on Windows, exactly on Linux. Polling ends for good once the owner's stop flag is set; destruction
+/// ends it at once.
 class FolderObserver : public juce::ThreadPoolJob, private juce::Thread::Listener
 {
 public:
@@ -55,7 +59,7 @@ private:
     struct Entry
     {
         juce::File file;
-        juce::Time modified;
+        platform::FileStamp stamp;
         /// The number of the last pass that saw it.
         juce::int64 seen;
     };
@@ -79,7 +83,7 @@ private:
 
     juce::CriticalSection _lock;
     juce::Array<juce::File> _folders;
-    /// By path in capitals.
+    /// By `platform::path_key`.
     std::unordered_map<juce::String, Entry> _snapshot;
     juce::int64 _pass = 0;
 

@@ -1,9 +1,7 @@
 #include "zelk_lib/presets/PresetBrowser.h"
 
 #include "zelk_lib/platform/LetterCase.h"
-#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
-#include "zelk_lib/presets/PresetRoots.h"
 
 #include <unordered_set>
 
@@ -143,26 +141,15 @@ void PresetBrowser::clear_collection_filter()
 
 void PresetBrowser::show_pack_of(const juce::File& file)
 {
-    const auto roots = get_preset_root_folders();
-    const auto* root = find_root(roots, file);
-    if (root == nullptr)
+    const auto record = PresetInfo::classify_path(file);
+    if (record.root.isEmpty())
         return;
 
+    // The options are the records' packs, in capitals, whatever the case of the pack's folder on disk.
     const auto packs = get_filter(pack_filter_name);
-    auto value = root->first;
-    if (value == FileHelper::get_packs_key() && packs != nullptr)
-    {
-        const juce::File packs_folder(root->second);
-        for (const auto& option : packs->options)
-        {
-            const auto folder = platform::direct_child(packs_folder, option);
-            if (folder && platform::is_inside(file, *folder))
-            {
-                value = option;
-                break;
-            }
-        }
-    }
+    auto value = record.root;
+    if (const auto pack = platform::to_upper_case(record.pack); packs != nullptr && packs->options.contains(pack))
+        value = pack;
 
     if (packs != nullptr)
         packs->selected.addIfNotAlreadyThere(value);

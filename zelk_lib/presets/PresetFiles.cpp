@@ -28,7 +28,7 @@ bool is_existing_file(const juce::File& file)
 void find_subfolders(juce::Array<juce::File>& output, const juce::File& folder, bool recursive,
                      std::set<juce::String>& visited)
 {
-    if (!visited.insert(platform::to_upper_case(folder.getLinkedTarget().getFullPathName())).second)
+    if (!visited.insert(platform::path_key(folder.getLinkedTarget())).second)
         return;
 
     juce::Array<juce::File> children;

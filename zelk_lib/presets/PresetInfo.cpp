@@ -192,7 +192,7 @@ PresetInfo read_listed_preset_metadata(const juce::File& file)
 int index_of_preset_file(const juce::Array<PresetInfo>& list, const juce::String& path)
 {
     for (int i = 0; i < list.size(); ++i)
-        if (platform::equal_ignoring_case(list.getReference(i).info->file.getFullPathName(), path))
+        if (platform::same_path(list.getReference(i).info->file, juce::File::createFileWithoutCheckingPath(path)))
             return i;
     return -1;
 }

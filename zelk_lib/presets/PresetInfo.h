@@ -53,7 +53,7 @@ struct PresetInfo
     /// "USER - PADS:   WARM PAD.vusk (by ANN)"
     [[nodiscard]] juce::String get_description() const;
 
-    /// Texts and key exactly, the path ignoring case, the tags in order.
+    /// Texts and key exactly, the paths as `platform::same_path` compares them, the tags in order.
     [[nodiscard]] bool operator==(const PresetInfo& other) const;
 
     [[nodiscard]] static PresetMetaRecord classify_path(const juce::File& file);
@@ -75,7 +75,7 @@ struct PresetInfo
 /// The same for a file that a listing has just found, which saves asking the disk whether it exists.
 [[nodiscard]] PresetInfo read_listed_preset_metadata(const juce::File& file);
 
-/// The first record whose file has the path, ignoring case; -1 when there is none.
+/// The first record whose file has the path (`platform::same_path`); -1 when there is none.
 [[nodiscard]] int index_of_preset_file(const juce::Array<PresetInfo>& list, const juce::String& path);
 
 [[nodiscard]] juce::StringArray var_to_string_array(const juce::var& value);

@@ -1,7 +1,7 @@
 #include "zelk_lib/presets/PresetRoots.h"
 
 #include "zelk_lib/core/PluginSpec.h"
-#include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
 
 namespace zelk
@@ -30,34 +30,12 @@ PresetRoots get_preset_root_folders()
     return table;
 }
 
-bool starts_with_ignoring_case(const juce::String& path, const juce::String& prefix)
-{
-    auto text = path.getCharPointer();
-    auto start = prefix.getCharPointer();
-    for (;;)
-    {
-        const auto expected = start.getAndAdvance();
-        if (expected == 0)
-            return true;
-
-        const auto found = text.getAndAdvance();
-        if (found == expected)
-            continue;
-        if (found == 0
-            || !platform::equal_ignoring_case(juce::String::charToString(found), juce::String::charToString(expected)))
-            return false;
-    }
-}
-
 const std::pair<juce::String, juce::String>* find_root(const PresetRoots& roots, const juce::File& file)
 {
-    const auto& path = file.getFullPathName();
     for (const auto& root : roots)
-    {
-        const auto prefix = juce::File::addTrailingSeparator(root.second);
-        if (root.second.isNotEmpty() && path.length() > prefix.length() && starts_with_ignoring_case(path, prefix))
+        if (root.second.isNotEmpty()
+            && platform::is_inside(file, juce::File::createFileWithoutCheckingPath(root.second)))
             return &root;
-    }
     return nullptr;
 }
 } // namespace zelk

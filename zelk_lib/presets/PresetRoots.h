@@ -13,9 +13,6 @@ using PresetRoots = juce::Array<std::pair<juce::String, juce::String>>;
 /// classifying a whole library touches the disk only a few times. Any thread.
 [[nodiscard]] PresetRoots get_preset_root_folders();
 
-/// Whether `path` begins with `prefix`, ignoring case. Fast when the letter case agrees, as it nearly always does.
-[[nodiscard]] bool starts_with_ignoring_case(const juce::String& path, const juce::String& prefix);
-
-/// The root that holds the file at any depth, or nothing.
+/// The root that holds the file at any depth, or nothing. Paths compare as `platform::is_inside` compares them.
 [[nodiscard]] const std::pair<juce::String, juce::String>* find_root(const PresetRoots& roots, const juce::File& file);
 } // namespace zelk

@@ -130,7 +130,7 @@ TEST_F(PresetTable, ShowsTheGridColumnsFromTheFirstOne)
 TEST_F(PresetTable, BringsTheCurrentPresetIntoViewWhenTheListChanges)
 {
     const auto presets = make_presets(100);
-    table.set_current_file(user_file(70).getFullPathName().toLowerCase());
+    table.set_current_file(user_file(70).getFullPathName());
     table.set_presets(presets);
     EXPECT_EQ(table.get_current_index(), 70);
     EXPECT_EQ(table.get_first_column(), 2);
