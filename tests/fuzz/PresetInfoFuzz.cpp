@@ -6,6 +6,7 @@
 #include "zelk_lib/platform/DataFolders.h"
 #include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/presets/PresetInfo.h"
+#include "zelk_lib/state/TreeReader.h"
 
 namespace
 {
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(info.name == "ANY SOUND" && info.pack == "USER" && info.subfolder == "FOUND",
                 "the name, pack and sub-folder come from the path");
     fuzz::check(info.author == platform::to_upper_case(info.author), "the author is in upper case");
+    fuzz::check(info.tags.size() <= static_cast<int>(TreeReader::max_array_elements), "the tags are bounded");
     fuzz::check(preset.get_description().startsWith("USER - FOUND:   ANY SOUND.vusk"),
                 "the description names the file");
     return 0;

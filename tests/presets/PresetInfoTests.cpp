@@ -1,3 +1,4 @@
+#include "tests/support/HostileStates.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PresetFiles.h"
 #include "tests/support/Sandbox.h"
@@ -86,6 +87,8 @@ TEST(PresetInfo, AnythingButAValidPresetIsLoggedAndGivesNoRecord)
         { juce::MemoryBlock("garbage", 7), "File has invalid format: " },
         { juce::MemoryBlock(huge_count, sizeof(huge_count) - 1), "File has invalid format: " },
         { deep, "File has invalid format: " },
+        // Thousands of tags, each a single byte of the file.
+        { test::empty_tags_state("Vusk_Plugin", 100000), "File has invalid format: " },
         { no_parts.getMemoryBlock(), "File has invalid data: " },
         { no_state.getMemoryBlock(), "File does not contain metadata: " },
     };

@@ -1,4 +1,5 @@
 #include "tests/support/HeapWatch.h"
+#include "tests/support/HostileStates.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/state/StateFile.h"
@@ -123,6 +124,54 @@ TEST(TreeReader, RefusesHostileCountsAndDepthsAtNoCost)
     }
 }
 
+TEST(TreeReader, BuildsNoMoreThanAStateCanHold)
+{
+    using Writer = test::StreamWriter;
+    const auto properties = [](std::size_t count)
+    {
+        Writer writer;
+        writer.name("R").count(count);
+        for (std::size_t i = 0; i < count; ++i)
+            writer.name("p" + std::to_string(i)).void_value();
+        return writer.count(0).bytes();
+    };
+    const auto children = [](std::size_t count)
+    {
+        Writer writer;
+        writer.name("R").count(0).count(count);
+        for (std::size_t i = 0; i < count; ++i)
+            writer.name("C").count(0).count(0);
+        return writer.bytes();
+    };
+    const auto tags = [](std::size_t count)
+    { return Writer().name("R").count(1).name("T").void_array(count).count(0).bytes(); };
+
+    const std::tuple<const char*, juce::MemoryBlock, bool> cases[] = {
+        { "the longest array", tags(TreeReader::max_array_elements), true },
+        { "one element more", tags(TreeReader::max_array_elements + 1), false },
+        { "the most properties", properties(TreeReader::max_properties), true },
+        { "one property more", properties(TreeReader::max_properties + 1), false },
+        { "the most items", children(TreeReader::max_items - 1), true },
+        { "one item more", children(TreeReader::max_items), false },
+    };
+    for (const auto& [name, bytes, valid] : cases)
+        EXPECT_EQ(TreeReader::read_tree(bytes.getData(), bytes.getSize()).isValid(), valid) << name;
+
+    // The start of a file keeps what came within the bounds.
+    const auto many = properties(TreeReader::max_properties + 1);
+    EXPECT_EQ(TreeReader::read_root(many.getData(), many.getSize()).getNumProperties(),
+              static_cast<int>(TreeReader::max_properties));
+
+    // Each shape at its worst is refused after building a small part of what it claims.
+    for (const auto shape : { test::empty_tags_state, test::many_nodes_state, test::many_properties_state })
+    {
+        const auto bytes = shape("R", 8 << 20);
+        const test::HeapWatch heap;
+        EXPECT_FALSE(TreeReader::read_tree(bytes.getData(), bytes.getSize()).isValid());
+        EXPECT_LT(heap.bytes_allocated(), 2u << 20);
+    }
+}
+
 TEST(TreeReader, GetsPastOdditiesThatLoseNothing)
 {
     const auto tree = read("R\0\x01\x02"
@@ -160,6 +209,7 @@ TEST(StateFiles, ReadingSaysWhatIsWrong)
         { test::scratch_folder(), "File does not exist: " },
         { file_with(every_kind.substr(0, 40), "cut"), "Corrupt file format: " },
         { file_with("OTHER\0\0\0"s, "other"), "Wrong file format: " },
+        { file_with(every_kind + std::string(16 << 20, '\0'), "recording"), "Could not read file: " },
     };
 
     bool ok = true;

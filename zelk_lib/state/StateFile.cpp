@@ -13,8 +13,9 @@ namespace
 {
 constexpr juce::int64 header_size = 20000;
 
-/// Far above any real state; keeps a misnamed recording from taking the host's memory.
-constexpr juce::int64 max_file_size = 256 * 1024 * 1024;
+/// Far above any real state, which takes a kilobyte, or a few with long notes. A reader copies the texts that it
+/// finds, so a file of this size costs a few times as much: a misnamed recording takes nothing from the host.
+constexpr juce::int64 max_file_size = 16 * 1024 * 1024;
 
 juce::Result failure(const char* reason, const juce::File& file)
 {

@@ -26,17 +26,20 @@ enum Marker : char
 
 juce::ValueTree TreeReader::read_tree(const void* data, std::size_t size)
 {
-    return TreeReader(data, size)._read_node(0);
+    auto items_left = max_items;
+    return TreeReader(data, size, items_left)._read_node(0);
 }
 
 juce::ValueTree TreeReader::read_root(const void* data, std::size_t size)
 {
-    return TreeReader(data, size)._read_type_and_properties(0, true);
+    auto items_left = max_items;
+    return TreeReader(data, size, items_left)._read_type_and_properties(0, true);
 }
 
-TreeReader::TreeReader(const void* data, std::size_t size) noexcept
+TreeReader::TreeReader(const void* data, std::size_t size, std::size_t& items_left) noexcept
     : _next(static_cast<const char*>(data)),
-      _end(data != nullptr ? _next + size : _next)
+      _end(data != nullptr ? _next + size : _next),
+      _items_left(items_left)
 {
 }
 
@@ -47,7 +50,7 @@ juce::ValueTree TreeReader::_read_node(int depth)
 
     auto node = _read_type_and_properties(depth);
     const auto num_children = _read_count();
-    if (!node.isValid() || !num_children)
+    if (!node.isValid() || !num_children || !_take_items(*num_children))
         return {};
 
     for (std::size_t i = 0; i < *num_children; ++i)
@@ -68,12 +71,15 @@ juce::ValueTree TreeReader::_read_type_and_properties(int depth, bool partial)
 {
     const auto type = _read_name();
     const auto num_properties = _read_count();
-    if (!type || !num_properties)
+    if (!type || !num_properties || (depth == 0 && !_take_items(1)))
         return {};
 
     juce::ValueTree node(*type);
     for (std::size_t i = 0; i < *num_properties; ++i)
     {
+        if (i == max_properties || !_take_items(1))
+            return partial ? node : juce::ValueTree();
+
         const auto name = _read_name();
         const auto value = _read_value(depth);
         if (!name || !value)
@@ -93,7 +99,7 @@ std::optional<juce::var> TreeReader::_read_value(int depth)
         return juce::var();
 
     const char marker = *_next;
-    TreeReader payload(_next + 1, *length - 1);
+    TreeReader payload(_next + 1, *length - 1, _items_left);
     _next += *length;
     return payload._read_payload(marker, depth);
 }
@@ -134,7 +140,7 @@ std::optional<juce::var> TreeReader::_read_payload(char marker, int depth)
 std::optional<juce::var> TreeReader::_read_array(int depth)
 {
     const auto num_elements = _read_count();
-    if (!num_elements || depth >= max_depth)
+    if (!num_elements || depth >= max_depth || *num_elements > max_array_elements || !_take_items(*num_elements))
         return std::nullopt;
 
     juce::Array<juce::var> elements;
@@ -181,6 +187,14 @@ std::optional<std::size_t> TreeReader::_read_count()
         return std::nullopt;
 
     return count;
+}
+
+bool TreeReader::_take_items(std::size_t count) noexcept
+{
+    if (count > _items_left)
+        return false;
+    _items_left -= count;
+    return true;
 }
 
 /// A missing child is written as an empty type and two zero counts.

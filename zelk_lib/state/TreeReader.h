@@ -14,19 +14,30 @@ namespace zelk
 class TreeReader
 {
 public:
+    // Bounds far above what any state of the plug-in holds (about forty nodes and properties, and a preset's dozen
+    // tags), so that no stream costs more than a few megabytes and milliseconds beyond its own bytes.
+
     /// How deeply nodes and arrays may nest.
     static constexpr int max_depth = 100;
+    /// The longest list of a state is a preset's tags, which a person types.
+    static constexpr std::size_t max_array_elements = 1024;
+    /// The framework finds a property by looking at each of its node's others in turn.
+    static constexpr std::size_t max_properties = 256;
+    /// Nodes, properties and array elements together. Each new name lengthens the framework's pool of names, one
+    /// sorted list for the whole process, at a cost that grows with its length.
+    static constexpr std::size_t max_items = 4096;
 
-    /// The tree at the start of the bytes, or an invalid tree when it is corrupt or cut short. Bytes may follow it.
+    /// The tree at the start of the bytes, or an invalid tree when it is corrupt, cut short or beyond the bounds.
+    /// Bytes may follow it.
     [[nodiscard]] static juce::ValueTree read_tree(const void* data, std::size_t size);
 
     /// The root with its properties alone, for reading the start of a file. The bytes may end anywhere after the
     /// root's type and count: the root keeps the properties that came whole before the end, or before one that is
-    /// corrupt.
+    /// corrupt or beyond the bounds.
     [[nodiscard]] static juce::ValueTree read_root(const void* data, std::size_t size);
 
 private:
-    TreeReader(const void* data, std::size_t size) noexcept;
+    TreeReader(const void* data, std::size_t size, std::size_t& items_left) noexcept;
 
     juce::ValueTree _read_node(int depth);
     /// With `partial`, a property that is cut short or corrupt ends the node rather than invalidating it.
@@ -36,11 +47,15 @@ private:
     std::optional<juce::var> _read_array(int depth);
     std::optional<juce::String> _read_name();
     std::optional<std::size_t> _read_count();
+    /// Counts `count` more items against the bound; false once they would pass it.
+    bool _take_items(std::size_t count) noexcept;
     bool _skip_missing_child() noexcept;
 
     [[nodiscard]] std::size_t _remaining() const noexcept { return static_cast<std::size_t>(_end - _next); }
 
     const char* _next;
     const char* _end;
+    /// Shared by the readers of one stream.
+    std::size_t& _items_left;
 };
 } // namespace zelk
