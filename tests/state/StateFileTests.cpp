@@ -151,8 +151,8 @@ TEST(TreeReader, BuildsNoMoreThanAStateCanHold)
         { "one element more", tags(TreeReader::max_array_elements + 1), false },
         { "the most properties", properties(TreeReader::max_properties), true },
         { "one property more", properties(TreeReader::max_properties + 1), false },
-        { "the most items", children(TreeReader::max_items - 1), true },
-        { "one item more", children(TreeReader::max_items), false },
+        { "the most items", children(TreeReader::max_items), true },
+        { "one item more", children(TreeReader::max_items + 1), false },
     };
     for (const auto& [name, bytes, valid] : cases)
         EXPECT_EQ(TreeReader::read_tree(bytes.getData(), bytes.getSize()).isValid(), valid) << name;

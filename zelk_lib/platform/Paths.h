@@ -32,7 +32,6 @@ namespace zelk::platform
 /// file system: a typed name is a person's, who does not mean a second folder by "PADS" beside "Pads".
 [[nodiscard]] std::optional<juce::File> find_child(const juce::File& folder, const juce::String& name);
 
-/// Whether an existing file is protected from writing. The mark counts even for an administrator.
 /// What tells one state of a file from the next: its size and its modification time in the file system's own
 /// resolution, which the framework rounds to whole seconds on Linux.
 struct FileStamp
@@ -47,6 +46,7 @@ struct FileStamp
 /// The stamp of an existing file or folder; zero for one that is gone.
 [[nodiscard]] FileStamp stamp_of(const juce::File& file);
 
+/// Whether an existing file is protected from writing. The mark counts even for an administrator.
 [[nodiscard]] bool is_read_only(const juce::File& file);
 
 /// Renames `source` over `target` in one step: at every moment `target` is either the old file or the new one.

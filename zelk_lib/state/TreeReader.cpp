@@ -71,7 +71,7 @@ juce::ValueTree TreeReader::_read_type_and_properties(int depth, bool partial)
 {
     const auto type = _read_name();
     const auto num_properties = _read_count();
-    if (!type || !num_properties || (depth == 0 && !_take_items(1)))
+    if (!type || !num_properties)
         return {};
 
     juce::ValueTree node(*type);

@@ -23,8 +23,8 @@ public:
     static constexpr std::size_t max_array_elements = 1024;
     /// The framework finds a property by looking at each of its node's others in turn.
     static constexpr std::size_t max_properties = 256;
-    /// Nodes, properties and array elements together. Each new name lengthens the framework's pool of names, one
-    /// sorted list for the whole process, at a cost that grows with its length.
+    /// Nodes below the root, properties and array elements together. Each new name lengthens the framework's pool of
+    /// names, one sorted list for the whole process, at a cost that grows with its length.
     static constexpr std::size_t max_items = 4096;
 
     /// The tree at the start of the bytes, or an invalid tree when it is corrupt, cut short or beyond the bounds.
