@@ -3,7 +3,6 @@
 #include "tests/support/Sandbox.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
-#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFileActions.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +47,10 @@ TEST(PresetFileActions, ANewNameStaysInThePresetsFolderWithItsExtension)
         { "../../EVIL", "....EVIL.vusk" },
         { "..\\EVIL", "..EVIL.vusk" },
         { "~", "~.vusk" },
-        { "", nullptr },    // falls back to the old name: nothing to do
-        { "...", nullptr }, // the same
+        { "", nullptr },     // falls back to the old name: nothing to do
+        { "...", nullptr },  // the same
+        { "warm", nullptr }, // only the letter case differs, which the prompt does not show
+        { "Warm", nullptr },
     };
     for (const auto& [typed, expected] : cases)
     {
@@ -63,11 +64,6 @@ TEST(PresetFileActions, ANewNameStaysInThePresetsFolderWithItsExtension)
         EXPECT_EQ(target->getParentDirectory(), rig.folder) << typed;
         EXPECT_EQ(target->getFileName(), expected) << typed;
     }
-
-    // Where the disk tells the letter case apart, a new case is a new name.
-    const auto target = PresetFileActions::rename_target(rig.warm, "warm", "WARM");
-    EXPECT_EQ(target.has_value(), !platform::paths_ignore_case());
-    EXPECT_EQ(target.value_or(juce::File()).getFileName(), platform::paths_ignore_case() ? "" : "warm.vusk");
 }
 
 TEST(PresetFileActions, RenamingMovesTheFileAndItsFavouriteMark)

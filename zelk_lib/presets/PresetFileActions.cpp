@@ -3,6 +3,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/UserMessage.h"
+#include "zelk_lib/platform/LetterCase.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/Shell.h"
 #include "zelk_lib/presets/PresetFiles.h"
@@ -32,8 +33,10 @@ std::optional<juce::File> rename_target(const juce::File& preset, const juce::St
     if (!child)
         return std::nullopt;
 
+    // The prompt shows the name in capitals, so a name that differs from the old one in letter case alone is the old
+    // name, also on a disk that tells the two apart.
     const auto target = FileHelper::append_file_extension(*child, FileHelper::get_extension(preset));
-    if (platform::same_path(target, preset))
+    if (platform::equal_ignoring_case(target.getFileName(), preset.getFileName()))
         return std::nullopt;
     return target;
 }

@@ -8,7 +8,6 @@
 #include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/core/UserMessage.h"
-#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetBrowser.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
@@ -397,13 +396,10 @@ TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
     EXPECT_GE(rig.index_of(velvet), 0);
     EXPECT_LT(rig.index_of(rig.warm), 0);
 
-    // Another letter case alone moves nothing where the disk ignores case, and renames where it does not; no name
-    // leads out of the preset's folder.
+    // Another letter case alone moves nothing; no name leads out of the preset's folder.
     rig.uix().rename_preset_to(velvet, "velvet pad", "VELVET PAD");
-    const auto small = user_file("PADS/velvet pad.vusk");
-    EXPECT_EQ(velvet.existsAsFile(), platform::paths_ignore_case());
-    EXPECT_TRUE(small.existsAsFile());
-    auto preset = platform::paths_ignore_case() ? velvet : small;
+    EXPECT_TRUE(velvet.existsAsFile());
+    auto preset = velvet;
     for (const auto* typed : { "../../ESCAPED", "..", "~/HOME", "/tmp/x" })
     {
         rig.uix().rename_preset_to(preset, typed, "VELVET PAD");
