@@ -38,31 +38,16 @@ void read_hostile(benchmark::State& state, Shape shape)
         static_cast<double>(heap.bytes_allocated()) / mib / static_cast<double>(state.iterations());
     file.deleteFile();
 }
+
+void in_three_sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(4)->Arg(15)->Arg(300)->Unit(benchmark::kMillisecond);
+}
 } // namespace
 
-BENCHMARK_CAPTURE(read_hostile, empty_tags, test::empty_tags_state)
-    ->Arg(4)
-    ->Arg(15)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_hostile, many_nodes, test::many_nodes_state)
-    ->Arg(4)
-    ->Arg(15)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_hostile, many_properties, test::many_properties_state)
-    ->Arg(4)
-    ->Arg(15)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_hostile, long_notes, test::long_notes_state)
-    ->Arg(4)
-    ->Arg(15)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(read_hostile, large_block, test::large_block_state)
-    ->Arg(4)
-    ->Arg(15)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(read_hostile, empty_tags, test::empty_tags_state)->Apply(in_three_sizes);
+BENCHMARK_CAPTURE(read_hostile, many_nodes, test::many_nodes_state)->Apply(in_three_sizes);
+BENCHMARK_CAPTURE(read_hostile, many_properties, test::many_properties_state)->Apply(in_three_sizes);
+BENCHMARK_CAPTURE(read_hostile, long_notes, test::long_notes_state)->Apply(in_three_sizes);
+BENCHMARK_CAPTURE(read_hostile, large_block, test::large_block_state)->Apply(in_three_sizes);
 } // namespace zelk
