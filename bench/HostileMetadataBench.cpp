@@ -1,7 +1,7 @@
 // The preset library reads the metadata of every file in the preset folders, whatever lies there. Each benchmark reads
-// a file of one of the costliest shapes for its size: 4 MiB, 15 MiB (just below the largest state file that the
-// plug-in reads) and 300 MiB. "allocated_mib" is all that one reading allocates, released or not, the copy of the file
-// included: a bound on what it holds at its peak.
+// a file of one of the costliest shapes for its size, the fullest that the reader takes among them: 4 MiB, 15 MiB (just
+// below the largest state file that the plug-in reads) and 300 MiB. "allocated_mib" is all that one reading allocates,
+// released or not, the copy of the file included: a bound on what it holds at its peak.
 
 #include "tests/support/HeapWatch.h"
 #include "tests/support/HostileStates.h"
@@ -47,6 +47,7 @@ void in_three_sizes(benchmark::internal::Benchmark* bench)
 
 BENCHMARK_CAPTURE(read_hostile, empty_tags, test::empty_tags_state)->Apply(in_three_sizes);
 BENCHMARK_CAPTURE(read_hostile, many_nodes, test::many_nodes_state)->Apply(in_three_sizes);
+BENCHMARK_CAPTURE(read_hostile, fullest, test::fullest_state)->Apply(in_three_sizes);
 BENCHMARK_CAPTURE(read_hostile, many_properties, test::many_properties_state)->Apply(in_three_sizes);
 BENCHMARK_CAPTURE(read_hostile, long_notes, test::long_notes_state)->Apply(in_three_sizes);
 BENCHMARK_CAPTURE(read_hostile, large_block, test::large_block_state)->Apply(in_three_sizes);

@@ -143,6 +143,8 @@ TEST(TreeReader, BuildsNoMoreThanAStateCanHold)
             writer.name("C").count(0).count(0);
         return writer.bytes();
     };
+    const auto named = [](std::size_t length)
+    { return Writer().name("R").count(1).name(std::string(length, 'n')).void_value().count(0).bytes(); };
     const auto tags = [](std::size_t count)
     { return Writer().name("R").count(1).name("T").void_array(count).count(0).bytes(); };
 
@@ -151,6 +153,8 @@ TEST(TreeReader, BuildsNoMoreThanAStateCanHold)
         { "one element more", tags(TreeReader::max_array_elements + 1), false },
         { "the most properties", properties(TreeReader::max_properties), true },
         { "one property more", properties(TreeReader::max_properties + 1), false },
+        { "the longest name", named(TreeReader::max_name_bytes), true },
+        { "one letter more", named(TreeReader::max_name_bytes + 1), false },
         { "the most items", children(TreeReader::max_items), true },
         { "one item more", children(TreeReader::max_items + 1), false },
     };
@@ -161,6 +165,15 @@ TEST(TreeReader, BuildsNoMoreThanAStateCanHold)
     const auto many = properties(TreeReader::max_properties + 1);
     EXPECT_EQ(TreeReader::read_root(many.getData(), many.getSize()).getNumProperties(),
               static_cast<int>(TreeReader::max_properties));
+
+    // The fullest stream that it takes, a mebibyte, costs a few of its size.
+    const auto fullest = test::fullest_state("R", 1 << 20);
+    {
+        const test::HeapWatch heap;
+        EXPECT_EQ(TreeReader::read_tree(fullest.getData(), fullest.getSize()).getNumChildren(),
+                  static_cast<int>(TreeReader::max_items - 1));
+        EXPECT_LT(heap.bytes_allocated(), 4u << 20);
+    }
 
     // Each shape at its worst is refused after building a small part of what it claims.
     for (const auto shape : { test::empty_tags_state, test::many_nodes_state, test::many_properties_state })

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "zelk_lib/state/TreeReader.h"
+
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -87,6 +90,25 @@ inline juce::MemoryBlock many_nodes_state(const char* root_type, std::size_t siz
     writer.name(root_type).count(0).count(num_children);
     for (std::size_t i = 0; i < num_children; ++i)
         writer.name(juce::String::toHexString(static_cast<juce::int64>(i)).toStdString()).count(0).count(0);
+    return writer.bytes();
+}
+
+/// As much as a stream may hold, at its most costly, in about `size` bytes: notes that fill what the nodes leave, and
+/// as many children as there may be, each of a type as long as a name may be that differs from the others only at
+/// its end.
+inline juce::MemoryBlock fullest_state(const char* root_type, std::size_t size)
+{
+    constexpr auto num_children = TreeReader::max_items - 1;
+    const std::string prefix(TreeReader::max_name_bytes - 8, 'n');
+    const auto notes_size = size - std::min(size, num_children * (TreeReader::max_name_bytes + 3));
+
+    StreamWriter writer;
+    writer.name(root_type).count(1).name("Q_NOTES").text_value(std::string(notes_size, 'a')).count(num_children);
+    for (std::size_t i = 0; i < num_children; ++i)
+    {
+        const auto number = juce::String::toHexString(static_cast<juce::int64>(i)).paddedLeft('0', 8);
+        writer.name(prefix + number.toStdString()).count(0).count(0);
+    }
     return writer.bytes();
 }
 

@@ -157,8 +157,9 @@ std::optional<juce::var> TreeReader::_read_array(int depth)
 
 std::optional<juce::String> TreeReader::_read_name()
 {
-    const char* const terminator = std::find(_next, _end, '\0');
-    if (terminator == _end)
+    const auto* const last = _next + std::min(_remaining(), max_name_bytes + 1);
+    const char* const terminator = std::find(_next, last, '\0');
+    if (terminator == last)
         return std::nullopt;
 
     auto name = text_from_bytes(std::exchange(_next, terminator + 1), terminator);

@@ -23,6 +23,9 @@ public:
     static constexpr std::size_t max_array_elements = 1024;
     /// The framework finds a property by looking at each of its node's others in turn.
     static constexpr std::size_t max_properties = 256;
+    /// The names of nodes and properties are words of the state's own vocabulary, of 19 letters at most. The framework
+    /// keeps each new one in its pool, where finding it compares it with others from the start.
+    static constexpr std::size_t max_name_bytes = 64;
     /// Nodes below the root, properties and array elements together. Each new name lengthens the framework's pool of
     /// names, one sorted list for the whole process, at a cost that grows with its length.
     static constexpr std::size_t max_items = 4096;
