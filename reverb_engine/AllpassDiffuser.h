@@ -39,11 +39,15 @@ public:
 
     void process(double* samples, int count) noexcept
     {
-        for (int stage = 0; stage < _stage_count; ++stage)
+        // By pointer, with the feedback read once: the kernel has too few registers to keep an index beside the
+        // pointer, and the index would go through memory at every stage.
+        const double feedback = _feedback;
+        ModulatedAllpass* const end = _stages.data() + _stage_count;
+        for (ModulatedAllpass* stage = _stages.data(); stage != end; ++stage)
         {
-            if (stage + 1 < _stage_count)
-                _stages[stage + 1].prefetch_sine();
-            _stages[stage].process(samples, count, _feedback);
+            if (stage + 1 != end)
+                stage[1].prefetch_sine();
+            stage->process(samples, count, feedback);
         }
     }
 

@@ -56,7 +56,7 @@ protected:
     void pass_through(double* samples, int count, Junction junction) noexcept
     {
         // What the last block left of its run comes first. A host that plays whole runs leaves none.
-        if (_left_in_run > 0)
+        if (_left_in_run > 0) [[unlikely]]
         {
             const int lead = std::min(count, _left_in_run);
             _pass_singly(samples, lead, _delay, junction);
