@@ -74,6 +74,22 @@ TEST(Editor, AnEmptyMonitorAreaStillGivesAnEditorOfSize)
     EXPECT_EQ(PluginUi::get_unscaled_height({ 0, 0, 1920, 1200 }), 800);
 }
 
+TEST(Editor, ItsLimitsRunFromTheSmallestScaleToTwiceTheMonitor)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    const auto monitor = editor.getParentMonitorArea();
+    const int smallest = static_cast<int>(static_cast<float>(PluginUi::get_unscaled_height(monitor)) * 0.25f);
+
+    const auto* constrainer = editor.getConstrainer();
+    ASSERT_NE(constrainer, nullptr);
+    EXPECT_EQ(constrainer->getMinimumWidth(), smallest) << "at the layout's aspect ratio of 1";
+    EXPECT_EQ(constrainer->getMinimumHeight(), smallest);
+    EXPECT_EQ(constrainer->getMaximumWidth(), 2 * monitor.getWidth());
+    EXPECT_EQ(constrainer->getMaximumHeight(), 2 * monitor.getHeight() - 24);
+    EXPECT_EQ(constrainer->getFixedAspectRatio(), 1.0);
+}
+
 TEST(Editor, FollowsTheHighContrastSettingAndLeavesTheRegistryAsItFoundIt)
 {
     const LogCapture log;

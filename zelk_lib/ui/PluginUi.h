@@ -83,8 +83,10 @@ public:
     void store_crt_ui_dimensions();
     void store_ui_scale(float scale);
 
-    /// The usable area of the monitor that shows the editor.
+    /// The usable area of the monitor that shows the editor; empty where there is no display.
     [[nodiscard]] juce::Rectangle<int> get_max_area() const;
+    /// From the smallest scale to twice the monitor, or twice the first size where there is no display, at the
+    /// layout's aspect ratio. Returns `get_max_area`.
     juce::Rectangle<int> set_resize_limits();
     [[nodiscard]] static int get_unscaled_height(juce::Rectangle<int> area);
 

@@ -8,6 +8,7 @@
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/ui/gl/OGL_Layout.h"
 #include "zelk_lib/ui/layout/LookAndFeel.h"
+#include "zelk_lib/ui/layout/Screens.h"
 
 namespace zelk
 {
@@ -26,6 +27,11 @@ juce::String describe(juce::Rectangle<int> area)
 {
     return "Rect( " + juce::String(area.getX()) + ", " + juce::String(area.getY()) + ", "
            + juce::String(area.getWidth()) + ", " + juce::String(area.getHeight()) + " )";
+}
+
+juce::String describe(const std::optional<juce::Rectangle<int>>& area)
+{
+    return area ? describe(*area) : juce::String("none");
 }
 
 /// From `min_scale` to four times `max_size_factor`.
@@ -57,8 +63,9 @@ juce::Rectangle<int> PluginUi::get_max_area() const
         + pair("global_scale_factor", juce::String(juce::Desktop::getInstance().getGlobalScaleFactor())) + " "
         + pair("desktop_scale_factor", juce::String(getDesktopScaleFactor())));
 
-    auto area = getParentMonitorArea();
-    log("set_plugin_dim - ParentMonitorArea: " + describe(area));
+    const auto monitor = screens::user_area_of(*this);
+    log("set_plugin_dim - ParentMonitorArea: " + describe(monitor));
+    auto area = monitor.value_or(juce::Rectangle<int> {});
     area.setSize(std::max(0, area.getWidth()), std::max(0, area.getHeight()));
     log("set_plugin_dim - max_area:  " + describe(area));
     return area;
@@ -67,17 +74,22 @@ juce::Rectangle<int> PluginUi::get_max_area() const
 juce::Rectangle<int> PluginUi::set_resize_limits()
 {
     const auto area = get_max_area();
-    const int limit_w = max_size_factor * area.getWidth();
-    const int limit_h = max_size_factor * area.getHeight() - resize_limit_margin;
+    // Without a monitor, as with no display, the first size stands in for it.
+    const auto reach = area.isEmpty() ? juce::Rectangle<int>(first_width, first_height) : area;
+    const int limit_w = max_size_factor * reach.getWidth();
+    const int limit_h = max_size_factor * reach.getHeight() - resize_limit_margin;
     log("set_plugin_dim - ui_size_constrainer/setResizeLimits: " + pair("max_area", describe(area)) + " "
         + pair("resize_limit_w", juce::String(limit_w)) + " " + pair("resize_limit_h", juce::String(limit_h)));
 
-    // With no monitor to go by, the limits would pin the editor to nothing.
-    if (limit_w > 0 && limit_h > 0)
-        setResizeLimits(0, 0, limit_w, limit_h);
+    // The smallest size is the smallest scale, at the layout's aspect ratio: a host that asks for less, down to
+    // nothing, is answered with that.
+    const double aspect_ratio = std::max(0.0, static_cast<double>(main_kit.aspect_ratio));
+    const int min_h = std::min(limit_h, static_cast<int>(static_cast<float>(get_unscaled_height(area)) * min_scale));
+    const int min_w = std::min(limit_w, aspect_ratio > 0.0 ? static_cast<int>(min_h * aspect_ratio) : min_h);
+    setResizeLimits(min_w, min_h, limit_w, limit_h);
     if (auto* constrainer = getConstrainer())
     {
-        constrainer->setFixedAspectRatio(std::max(0.0, static_cast<double>(main_kit.aspect_ratio)));
+        constrainer->setFixedAspectRatio(aspect_ratio);
         constrainer->setMinimumOnscreenAmounts(65536, 16, 65536, 16);
     }
     log("set_plugin_dim - ui_size_constrainer/constrained: " + describe(area));
@@ -122,6 +134,14 @@ void PluginUi::set_plugin_dim()
     _make_resizable();
     const auto area = set_resize_limits();
     log("set_plugin_dim - max_area: " + describe(area));
+    if (area.isEmpty())
+    {
+        // No monitor to follow and nobody to see the editor: it keeps the first size, and stores no scale.
+        log("set_plugin_dim: no monitor, setSize " + pair("w", juce::String(first_width)) + " "
+            + pair("h", juce::String(first_height)));
+        setBounds(getX(), getY(), first_width, first_height);
+        return;
+    }
     unscaled_height = get_unscaled_height(area);
     log("set_plugin_dim:" + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
     const auto scale = _read_scale();
@@ -229,7 +249,7 @@ void PluginUi::parentHierarchyChanged()
 {
     ++parent_changes;
     log("ParentMonitorArea: n=" + juce::String(parent_changes) + "  "
-        + pair("user_area", describe(getParentMonitorArea())));
+        + pair("user_area", describe(screens::user_area_of(*this))));
     if (parent_changes != 1)
         return;
 

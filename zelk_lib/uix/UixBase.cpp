@@ -10,6 +10,7 @@
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/layout/ComponentObserver.h"
+#include "zelk_lib/ui/layout/Screens.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
 #include "zelk_lib/ui/widgets/TextToggleButton.h"
 #include "zelk_lib/ui/widgets/UserMessageWidget.h"
@@ -174,6 +175,8 @@ void UixBase::show_menu_at(const juce::PopupMenu& menu, juce::Component* target,
 void UixBase::show_menu_at(const juce::PopupMenu& menu, juce::Component* target, EditorContext* editor, int min_columns)
 {
     juce::PopupMenu::dismissAllActiveMenus();
+    if (!screens::exist())
+        return;
 
     auto* const editor_component = dynamic_cast<juce::Component*>(editor);
     auto options = juce::PopupMenu::Options().withMinimumNumColumns(min_columns);

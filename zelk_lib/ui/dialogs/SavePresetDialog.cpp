@@ -14,6 +14,7 @@
 #include "zelk_lib/ui/dialogs/KeepShown.h"
 #include "zelk_lib/ui/dialogs/NamePrompt.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
+#include "zelk_lib/ui/layout/Screens.h"
 #include "zelk_lib/ui/widgets/ImageActionButton.h"
 #include "zelk_lib/ui/widgets/TagListWidget.h"
 #include "zelk_lib/ui/widgets/TextActionButton.h"
@@ -268,7 +269,7 @@ void SavePresetDialog::show_name_suggestions()
         juce::PopupMenu::Options().withStandardItemHeight(_editor.get_menu_item_height()).withDeletionCheck(_editor);
     if (target != nullptr)
         options = options.withTargetComponent(target).withTargetScreenArea(target->getScreenBounds());
-    get_new_name_popup(weakly(this, [this](const juce::String& name) { set_name(name); })).showMenuAsync(options);
+    screens::show_menu(get_new_name_popup(weakly(this, [this](const juce::String& name) { set_name(name); })), options);
 }
 
 void SavePresetDialog::_hand_over(const juce::File& target)

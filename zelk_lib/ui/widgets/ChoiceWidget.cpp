@@ -1,6 +1,7 @@
 #include "zelk_lib/ui/widgets/ChoiceWidget.h"
 
 #include "zelk_lib/params/PluginParam.h"
+#include "zelk_lib/ui/layout/Screens.h"
 
 namespace zelk
 {
@@ -129,7 +130,8 @@ juce::PopupMenu ChoiceWidget::make_menu()
 
 void ChoiceWidget::_show_menu()
 {
-    make_menu().showMenuAsync(
+    screens::show_menu(
+        make_menu(),
         juce::PopupMenu::Options().withTargetComponent(this).withDeletionCheck(*this).withStandardItemHeight(
             ui.get_menu_item_height()));
 }
