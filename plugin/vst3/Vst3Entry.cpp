@@ -14,6 +14,7 @@
 #pragma pop_macro("SMTG_EXPORT_SYMBOL")
 
 #include "plugin/TheProcessor.h"
+#include "zelk_lib/platform/WindowSystem.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
@@ -89,6 +90,9 @@ constexpr auto compatibility_category = "Plugin Compatibility Class";
 extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 {
     const bool creates_factory = juce::globalFactory == nullptr;
+    // Before the first instance, whose creation opens the framework's display.
+    if (creates_factory)
+        zelk::platform::prepare_window_system();
     auto* factory = vusk_framework_plugin_factory();
 
     if (creates_factory)

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #if JUCE_LINUX
-#include <GL/glx.h>
+#include "zelk_lib/platform/Xlib.h"
 #endif
 
 namespace zelk::platform
@@ -11,24 +11,6 @@ namespace zelk::platform
 #if JUCE_LINUX
 namespace
 {
-/// Loaded on demand, as the framework does, so that the plug-in runs on a machine without a window system.
-class Xlib
-{
-    juce::DynamicLibrary _library { "libX11.so.6" };
-
-    template <typename Function>
-    Function* _find(const char* name)
-    {
-        return reinterpret_cast<Function*>(_library.getFunction(name));
-    }
-
-public:
-    decltype(XOpenDisplay)* const open_display = _find<decltype(XOpenDisplay)>("XOpenDisplay");
-    decltype(XCloseDisplay)* const close_display = _find<decltype(XCloseDisplay)>("XCloseDisplay");
-    decltype(XSetErrorHandler)* const set_error_handler = _find<decltype(XSetErrorHandler)>("XSetErrorHandler");
-    decltype(XFree)* const free = _find<decltype(XFree)>("XFree");
-};
-
 bool can_create_context(Display* display, GLXFBConfig config)
 {
     const auto create = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(
