@@ -1,0 +1,299 @@
+// bare-host: loads a VST3 bundle as a small independent host does, with VST3 code of its own and no framework. It
+// prepares nothing on the X display and installs no X error handler, so that an X error of the plug-in ends it, as it
+// ends such hosts. It creates the editor's view right after loading, before it has a window or has even opened the
+// display; asks the view for sizes from nothing to far too large; then, where DISPLAY answers, shows the view in a
+// plain X window for the given seconds and closes it. It does so twice, with one instance after the other.
+//
+//   bare-host BUNDLE SECONDS
+//
+// Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
+
+#include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/gui/iplugview.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
+#include <pluginterfaces/vst/ivsthostapplication.h>
+#include <pluginterfaces/vst/ivstmessage.h>
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+using namespace Steinberg;
+
+namespace
+{
+template <typename Interface>
+Interface* query(FUnknown* object, const TUID iid)
+{
+    void* found = nullptr;
+    return object != nullptr && object->queryInterface(iid, &found) == kResultOk ? static_cast<Interface*>(found)
+                                                                                 : nullptr;
+}
+
+/// An object that lives on the host's stack for as long as the plug-in may call it.
+template <typename Interface>
+class Resident : public Interface
+{
+public:
+    explicit Resident(const TUID iid) : _iid(iid) {}
+    virtual ~Resident() = default;
+
+    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
+    {
+        if (FUnknownPrivate::iidEqual(iid, _iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
+        {
+            *object = this;
+            return kResultOk;
+        }
+        *object = nullptr;
+        return kNoInterface;
+    }
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+private:
+    const char* _iid;
+};
+
+class Host final : public Resident<Vst::IHostApplication>
+{
+public:
+    Host() : Resident(Vst::IHostApplication_iid) {}
+
+    tresult PLUGIN_API getName(Vst::String128 name) override
+    {
+        const char text[] = "bare-host";
+        for (std::size_t i = 0; i < sizeof text; ++i)
+            name[i] = static_cast<char16>(text[i]);
+        return kResultOk;
+    }
+    tresult PLUGIN_API createInstance(TUID, TUID, void** object) override
+    {
+        *object = nullptr;
+        return kResultFalse;
+    }
+};
+
+/// The host's window around the view, which follows the size that the view asks for.
+class Frame final : public Resident<IPlugFrame>
+{
+public:
+    Frame(Display* display, Window window) : Resident(IPlugFrame_iid), _display(display), _window(window) {}
+
+    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
+    {
+        if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
+            return kInvalidArgument;
+        XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
+                      static_cast<unsigned>(size->getHeight()));
+        XFlush(_display);
+        return view->onSize(size);
+    }
+
+private:
+    Display* _display;
+    Window _window;
+};
+
+bool failed = false;
+
+void fail(const std::string& what)
+{
+    std::fprintf(stderr, "bare-host: %s\n", what.c_str());
+    failed = true;
+}
+
+/// Asks for sizes that no editor takes and checks that each answer is one: not empty, within the smallest and the
+/// largest answers, of one aspect ratio, and answered unchanged when asked again.
+void check_sizes(IPlugView& view)
+{
+    constexpr int32 far = 1 << 20;
+    const std::pair<int32, int32> requests[] = {
+        { 0, 0 }, { 1, 1 }, { far, far }, { 1000, 500 }, { 500, 1000 }, { 333, 777 }, { 2000, 10 }, { 10, 2000 },
+    };
+    ViewRect answers[std::size(requests)];
+    for (std::size_t i = 0; i < std::size(requests); ++i)
+    {
+        auto& answer = answers[i];
+        answer = ViewRect(0, 0, requests[i].first, requests[i].second);
+        const auto result = view.checkSizeConstraint(&answer);
+        std::printf("size %d x %d -> %d x %d\n", requests[i].first, requests[i].second, answer.getWidth(),
+                    answer.getHeight());
+        if (result != kResultTrue)
+            fail("checkSizeConstraint refused a size");
+    }
+
+    const auto& smallest = answers[0];
+    const auto& largest = answers[2];
+    const double ratio = static_cast<double>(smallest.getWidth()) / std::max(1, smallest.getHeight());
+    for (auto answer : answers)
+    {
+        const auto size = std::to_string(answer.getWidth()) + " x " + std::to_string(answer.getHeight());
+        if (answer.getWidth() < smallest.getWidth() || answer.getHeight() < smallest.getHeight()
+            || answer.getWidth() > largest.getWidth() || answer.getHeight() > largest.getHeight())
+            fail("the answer " + size + " lies outside the smallest and largest answers");
+        if (std::abs(answer.getWidth() - ratio * answer.getHeight()) > 1.0)
+            fail("the answer " + size + " is not at the smallest answer's aspect ratio");
+
+        auto again = answer;
+        view.checkSizeConstraint(&again);
+        if (again.getWidth() != answer.getWidth() || again.getHeight() != answer.getHeight())
+            fail("the answer " + size + " is not answered unchanged");
+    }
+    if (smallest.getWidth() < 100 || smallest.getHeight() < 100)
+        fail("the smallest answer is too small to draw in");
+}
+
+/// Shows the view in a window of the host's own on the display, for that long.
+void show(IPlugView& view, Display* display, double seconds)
+{
+    ViewRect size;
+    view.getSize(&size);
+    const auto screen = DefaultScreen(display);
+    const Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(size.getWidth()),
+                            static_cast<unsigned>(size.getHeight()), 0, 0, BlackPixel(display, screen));
+    XMapWindow(display, window);
+    XSync(display, False);
+
+    Frame frame(display, window);
+    view.setFrame(&frame);
+    if (view.attached(reinterpret_cast<void*>(window), kPlatformTypeX11EmbedWindowID) != kResultOk)
+        fail("the view did not take the window");
+    std::printf("shown in window 0x%lx\n", window);
+    std::fflush(stdout);
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        while (XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    check_sizes(view);
+
+    view.removed();
+    view.setFrame(nullptr);
+    XDestroyWindow(display, window);
+    XSync(display, False);
+}
+
+/// One instance, from its making to its end: the view is made right after loading, before any window, as such hosts
+/// do, and shown where a display answers.
+void play_instance(IPluginFactory& factory, Host& host, double seconds)
+{
+    Vst::IComponent* component = nullptr;
+    for (int32 i = 0; component == nullptr && i < factory.countClasses(); ++i)
+    {
+        PClassInfo info;
+        if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
+            factory.createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&component));
+    }
+    if (component == nullptr || component->initialize(&host) != kResultOk)
+        return fail("no audio effect could be made");
+
+    TUID controller_id;
+    Vst::IEditController* controller = nullptr;
+    if (component->getControllerClassId(controller_id) == kResultOk)
+        factory.createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&controller));
+    if (controller == nullptr || controller->initialize(&host) != kResultOk)
+        return fail("the effect's controller could not be made");
+    auto* component_point = query<Vst::IConnectionPoint>(component, Vst::IConnectionPoint_iid);
+    auto* controller_point = query<Vst::IConnectionPoint>(controller, Vst::IConnectionPoint_iid);
+    if (component_point != nullptr && controller_point != nullptr)
+    {
+        component_point->connect(controller_point);
+        controller_point->connect(component_point);
+    }
+
+    if (IPlugView* view = controller->createView(Vst::ViewType::kEditor); view == nullptr)
+        fail("the controller made no view");
+    else
+    {
+        std::printf("view created before any window\n");
+        check_sizes(*view);
+
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr)
+            std::printf("no display answers: the view is not shown\n");
+        else
+            show(*view, display, seconds);
+        view->release();
+        std::printf("view destroyed\n");
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+
+    if (component_point != nullptr && controller_point != nullptr)
+    {
+        component_point->disconnect(controller_point);
+        controller_point->disconnect(component_point);
+        component_point->release();
+        controller_point->release();
+    }
+    controller->terminate();
+    controller->release();
+    component->terminate();
+    component->release();
+}
+
+/// Loads the library once and plays two instances, one after the other: in between, no instance and no window of
+/// the host's is left, so the plug-in's framework closes its display and opens it anew for the second.
+int run(const char* bundle, double seconds)
+{
+    const std::string path = std::string(bundle) + "/Contents/x86_64-linux/Vusk.so";
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+    {
+        fail(dlerror());
+        return 1;
+    }
+    const auto module_entry = reinterpret_cast<bool (*)(void*)>(dlsym(library, "ModuleEntry"));
+    const auto module_exit = reinterpret_cast<bool (*)()>(dlsym(library, "ModuleExit"));
+    const auto get_factory = reinterpret_cast<IPluginFactory* (*)()>(dlsym(library, "GetPluginFactory"));
+    if (module_entry == nullptr || module_exit == nullptr || get_factory == nullptr || !module_entry(library))
+    {
+        fail("the bundle has no VST3 entry points");
+        return 1;
+    }
+
+    Host host;
+    for (int round = 0; round < 2; ++round)
+    {
+        IPluginFactory* factory = get_factory();
+        if (factory == nullptr)
+        {
+            fail("the bundle gives no factory");
+            break;
+        }
+        play_instance(*factory, host, seconds);
+        factory->release();
+    }
+    module_exit();
+    dlclose(library);
+    return failed ? 1 : 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: bare-host BUNDLE SECONDS\n");
+        return 2;
+    }
+    const int result = run(argv[1], std::atof(argv[2]));
+    std::printf("%s\n", result == 0 ? "passed" : "failed");
+    return result;
+}
