@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <memory>
 #endif
 
 namespace zelk::platform
