@@ -2,7 +2,8 @@
 // prepares nothing on the X display and installs no X error handler, so that an X error of the plug-in ends it, as it
 // ends such hosts. It creates the editor's view right after loading, before it has a window or has even opened the
 // display; asks the view for sizes from nothing to far too large; then, where DISPLAY answers, shows the view in a
-// plain X window for the given seconds and closes it. It does so twice, with one instance after the other.
+// plain X window for the given seconds, calling the plug-in back from a run loop of its own, and closes it. It does so
+// twice, with one instance after the other.
 //
 //   bare-host BUNDLE SECONDS
 //
@@ -18,13 +19,14 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
+#include <vector>
 
 using namespace Steinberg;
 
@@ -82,11 +84,29 @@ public:
     }
 };
 
-/// The host's window around the view, which follows the size that the view asks for.
-class Frame final : public Resident<IPlugFrame>
+/// The host's window around the view, which follows the size that the view asks for, and the host's run loop, which
+/// calls the plug-in back on the host's thread when a file that it named can be read or a timer of its own is due.
+class Frame final : public IPlugFrame, public Linux::IRunLoop
 {
 public:
-    Frame(Display* display, Window window) : Resident(IPlugFrame_iid), _display(display), _window(window) {}
+    Frame(Display* display, Window window) : _display(display), _window(window) {}
+    virtual ~Frame() = default;
+
+    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
+    {
+        if (FUnknownPrivate::iidEqual(iid, IPlugFrame_iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
+            *object = static_cast<IPlugFrame*>(this);
+        else if (FUnknownPrivate::iidEqual(iid, Linux::IRunLoop_iid))
+            *object = static_cast<Linux::IRunLoop*>(this);
+        else
+        {
+            *object = nullptr;
+            return kNoInterface;
+        }
+        return kResultOk;
+    }
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
 
     tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
     {
@@ -98,9 +118,107 @@ public:
         return view->onSize(size);
     }
 
+    tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
+    {
+        if (handler == nullptr)
+            return kInvalidArgument;
+        handler->addRef();
+        _handlers.push_back({ handler, fd });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler(Linux::IEventHandler* handler) override
+    {
+        return forget(_handlers, handler);
+    }
+
+    tresult PLUGIN_API registerTimer(Linux::ITimerHandler* handler, Linux::TimerInterval milliseconds) override
+    {
+        if (handler == nullptr || milliseconds == 0)
+            return kInvalidArgument;
+        handler->addRef();
+        const auto period = std::chrono::milliseconds(milliseconds);
+        _timers.push_back({ handler, period, Clock::now() + period });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterTimer(Linux::ITimerHandler* handler) override { return forget(_timers, handler); }
+
+    /// Waits up to 10 ms for the plug-in's files, then calls back what is due. The callbacks may register and
+    /// unregister, so each round works from a copy.
+    void run_once()
+    {
+        std::vector<pollfd> files;
+        for (const auto& entry : _handlers)
+            files.push_back({ entry.fd, POLLIN, 0 });
+        poll(files.data(), files.size(), 10);
+
+        const auto handlers = _handlers;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if ((files[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && registered(handlers[i].handler))
+                handlers[i].handler->onFDIsSet(handlers[i].fd);
+
+        const auto now = Clock::now();
+        const auto timers = _timers;
+        for (const auto& timer : timers)
+            if (timer.due <= now && registered(timer.handler))
+            {
+                timer.handler->onTimer();
+                for (auto& entry : _timers)
+                    if (entry.handler == timer.handler)
+                        entry.due = now + entry.period;
+            }
+    }
+
+    [[nodiscard]] bool idle() const noexcept { return _handlers.empty() && _timers.empty(); }
+
 private:
+    using Clock = std::chrono::steady_clock;
+    struct FileHandler
+    {
+        Linux::IEventHandler* handler;
+        Linux::FileDescriptor fd;
+    };
+    struct Timer
+    {
+        Linux::ITimerHandler* handler;
+        Clock::duration period;
+        Clock::time_point due;
+    };
+
+    template <typename Entry, typename Handler>
+    static tresult forget(std::vector<Entry>& entries, Handler* handler)
+    {
+        bool found = false;
+        for (auto entry = entries.begin(); entry != entries.end();)
+            if (entry->handler == handler)
+            {
+                entry = entries.erase(entry);
+                found = true;
+            }
+            else
+                ++entry;
+        if (found)
+            handler->release();
+        return found ? kResultOk : kInvalidArgument;
+    }
+
+    template <typename Handler>
+    [[nodiscard]] bool registered(Handler* handler) const
+    {
+        for (const auto& entry : _handlers)
+            if (static_cast<FUnknown*>(entry.handler) == static_cast<FUnknown*>(handler))
+                return true;
+        for (const auto& entry : _timers)
+            if (static_cast<FUnknown*>(entry.handler) == static_cast<FUnknown*>(handler))
+                return true;
+        return false;
+    }
+
     Display* _display;
     Window _window;
+    std::vector<FileHandler> _handlers;
+    std::vector<Timer> _timers;
 };
 
 bool failed = false;
@@ -179,12 +297,14 @@ void show(IPlugView& view, Display* display, double seconds)
             XEvent event;
             XNextEvent(display, &event);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame.run_once();
     }
     check_sizes(view);
 
     view.removed();
     view.setFrame(nullptr);
+    if (!frame.idle())
+        fail("the view left handlers in the host's run loop");
     XDestroyWindow(display, window);
     XSync(display, False);
 }
