@@ -58,10 +58,14 @@ void TextEdit::focusGained(FocusChangeType cause)
     _has_focus = true;
     juce::TextEditor::focusGained(cause);
     update_colours();
+    _host_frame_focus.gained(*this);
 }
 
 void TextEdit::focusLost(FocusChangeType cause)
 {
+    if (_host_frame_focus.keeps_focus(*this, cause))
+        return;
+
     _has_focus = false;
     juce::TextEditor::focusLost(cause);
     update_colours();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk_lib/ui/layout/Layoutable.h"
+#include "zelk_lib/ui/widgets/HostFrameFocus.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,5 +38,6 @@ private:
     NamedColour _back_clr { "invisible" };
     NamedColour _hint_clr { "shade5" };
     bool _has_focus = false;
+    HostFrameFocus _host_frame_focus;
 };
 } // namespace zelk

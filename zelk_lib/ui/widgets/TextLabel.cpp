@@ -2,12 +2,39 @@
 
 #include "zelk_lib/core/EmitGuard.h"
 #include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/ui/widgets/HostFrameFocus.h"
 #include "zelk_lib/ui/widgets/TextLabelAccessibilityHandler.h"
 #include "zelk_lib/ui/widgets/UpperCaseFilter.h"
 #include "zelk_lib/ui/widgets/WidgetText.h"
 
 namespace zelk
 {
+namespace
+{
+/// The label's editor, which keeps the focus, and with it the keys, in a host that holds the system's focus in its
+/// frame.
+class LabelEditor final : public juce::TextEditor
+{
+public:
+    using juce::TextEditor::TextEditor;
+
+    void focusGained(FocusChangeType cause) override
+    {
+        juce::TextEditor::focusGained(cause);
+        _host_frame_focus.gained(*this);
+    }
+
+    void focusLost(FocusChangeType cause) override
+    {
+        if (!_host_frame_focus.keeps_focus(*this, cause))
+            juce::TextEditor::focusLost(cause);
+    }
+
+private:
+    HostFrameFocus _host_frame_focus;
+};
+} // namespace
+
 TextLabel::TextLabel(EditorContext& editor, const juce::String& initial_text)
     : Layoutable(editor, *this),
       text(initial_text)
@@ -136,7 +163,7 @@ std::unique_ptr<juce::AccessibilityHandler> TextLabel::createAccessibilityHandle
 
 juce::TextEditor* TextLabel::createEditorComponent()
 {
-    auto editor = std::make_unique<juce::TextEditor>(getName());
+    auto editor = std::make_unique<LabelEditor>(getName());
     const auto is_multiline = _edit_multiline != 0.0f;
 
     editor->applyFontToAllText(widget_font(getHeight(), text_h));
