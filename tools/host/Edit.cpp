@@ -1,5 +1,6 @@
 #include "tools/host/Edit.h"
 
+#include "tools/host/FocusKeeper.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Render.h"
 #include "tools/host/XDisplay.h"
@@ -212,7 +213,7 @@ private:
 };
 } // namespace
 
-void edit(const juce::File& input, const Settings& settings, double seconds)
+void edit(const juce::File& input, const Settings& settings, double seconds, bool keep_focus)
 {
     if (!prepare_x_display() || juce::Desktop::getInstance().getDisplays().displays.isEmpty())
         throw Failure { "there is no display to show the plug-in on; render a file instead (vusk-host --help)" };
@@ -247,6 +248,9 @@ void edit(const juce::File& input, const Settings& settings, double seconds)
 
     {
         HostWindow window { plugin, player };
+        std::unique_ptr<FocusKeeper> focus_keeper;
+        if (keep_focus)
+            focus_keeper = std::make_unique<FocusKeeper>(window);
         if (!plugin.instance().hasEditor())
             std::cout << plugin.instance().getName() << " has no editor; the window shows its "
                       << plugin.instance().getParameters().size() << " parameters.\n";

@@ -19,9 +19,11 @@ constexpr auto usage = R"(Usage:
   vusk-host render IN.wav OUT.wav [options] [--tail SECONDS]
       Plays a mono or stereo WAV or AIFF file through Vusk into a stereo WAV of 32-bit floats, which may
       pass full scale. --tail adds that many seconds of silence after the input, to hear the effect die away.
-  vusk-host edit [IN.wav] [options] [--seconds SECONDS]
+  vusk-host edit [IN.wav] [options] [--seconds SECONDS] [--keep-focus]
       Shows Vusk and loops the file (or a built-in sound) through it: audibly where there is a sound
       device, with the meters moving where there is none. --seconds closes the window after that long.
+      --keep-focus keeps the keyboard focus in the window, as some hosts do: it takes the focus back
+      from Vusk after each click, and passes the keys on to Vusk's window (X only).
   vusk-host abuse [--seconds SECONDS] [--seed NUMBER] [--editors COUNT] [--plugin BUNDLE]
       Plays 16 instances of Vusk as a hostile host would, for that long (10 s by default): four audio threads,
       blocks of 0 to 8192 samples at 8 to 384 kHz, all parameters automated, states stored and restored from a
@@ -66,6 +68,7 @@ int run(const juce::StringArray& args)
     juce::StringArray files;
     double tail_seconds = 0.0;
     double window_seconds = 0.0;
+    bool keep_focus = false;
     AbuseJob abuse_job;
     for (int i = 1; i < args.size(); ++i)
     {
@@ -85,6 +88,8 @@ int run(const juce::StringArray& args)
             tail_seconds = number_argument(value(), "the tail");
         else if (arg == "--seconds" && command == "edit")
             window_seconds = number_argument(value(), "the seconds");
+        else if (arg == "--keep-focus" && command == "edit")
+            keep_focus = true;
         else if (arg == "--seconds" && command == "abuse")
             abuse_job.seconds = number_argument(value(), "the seconds");
         else if (arg == "--seed" && command == "abuse")
@@ -123,7 +128,7 @@ int run(const juce::StringArray& args)
     {
         if (files.size() > 1)
             throw Failure { "edit takes one input file at most; see vusk-host --help" };
-        edit(files.isEmpty() ? juce::File {} : file_argument(files[0]), settings, window_seconds);
+        edit(files.isEmpty() ? juce::File {} : file_argument(files[0]), settings, window_seconds, keep_focus);
     }
     return 0;
 }
