@@ -67,6 +67,23 @@ TEST(Editor, OpensAtTheScaleOfTheSettingsAndReopensAtItsLastHeight)
     EXPECT_EQ(rig.open().getHeight(), 500);
 }
 
+TEST(Editor, StoresNoScaleFromASizeBeyondTheLimits)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    auto& settings = rig.processor->get_settings();
+    const int unscaled = PluginUi::get_unscaled_height(editor.getParentMonitorArea());
+
+    editor.setSize(unscaled / 2, unscaled / 2);
+    EXPECT_NEAR(settings.getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE), 0.5, 1e-3);
+
+    for (const int side : { 1, unscaled / 5, unscaled * 9 })
+    {
+        editor.setSize(side, side);
+        EXPECT_NEAR(settings.getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE), 0.5, 1e-3) << side;
+    }
+}
+
 TEST(Editor, AnEmptyMonitorAreaStillGivesAnEditorOfSize)
 {
     EXPECT_EQ(PluginUi::get_unscaled_height({}), 800);

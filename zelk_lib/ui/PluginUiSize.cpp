@@ -233,6 +233,10 @@ void PluginUi::store_crt_ui_dimensions()
         return;
     const double scale = static_cast<double>(getHeight()) / unscaled_height;
     log("store_crt_ui_dimensions " + pair("ui_scale_fact", juce::String(scale, 10)));
+    // A host may give the editor a passing size, such as 1 x 1 before its window is laid out: a scale that the
+    // limits would refuse is no scale that the user chose, and another instance would read it.
+    if (static_cast<float>(scale) != limit_scale(static_cast<float>(scale)))
+        return;
     store_ui_scale(static_cast<float>(scale));
 }
 
