@@ -5,8 +5,9 @@
 #if JUCE_LINUX
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "zelk_lib/platform/Xlib.h"
+
 // The framework's own connection to the display, which its module header shows only to a build that asks for it.
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #undef KeyPress
 #undef SIZEOF
@@ -18,32 +19,15 @@ namespace zelk::platform
 #if JUCE_LINUX
 namespace
 {
-/// Loaded as the framework loads it, so that the plug-in runs on a machine without a window system.
-class Xlib
-{
-    juce::DynamicLibrary _library { "libX11.so.6" };
-
-    template <typename Function>
-    Function* _find(const char* name)
-    {
-        return reinterpret_cast<Function*>(_library.getFunction(name));
-    }
-
-public:
-    decltype(XGetInputFocus)* const get_input_focus = _find<decltype(XGetInputFocus)>("XGetInputFocus");
-    decltype(XQueryTree)* const query_tree = _find<decltype(XQueryTree)>("XQueryTree");
-    decltype(XFree)* const free = _find<decltype(XFree)>("XFree");
-
-    [[nodiscard]] bool is_loaded() const noexcept
-    {
-        return get_input_focus != nullptr && query_tree != nullptr && free != nullptr;
-    }
-};
-
 const Xlib& xlib()
 {
     static const Xlib library;
     return library;
+}
+
+bool is_loaded(const Xlib& library) noexcept
+{
+    return library.get_input_focus != nullptr && library.query_tree != nullptr && library.free != nullptr;
 }
 
 /// The child of the root window that holds the window, or 0 when the window cannot be asked about.
@@ -69,7 +53,7 @@ const Xlib& xlib()
 bool focus_is_elsewhere_in_frame(void* native_window)
 {
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
-    if (system == nullptr || system->getDisplay() == nullptr || native_window == nullptr || !xlib().is_loaded())
+    if (system == nullptr || system->getDisplay() == nullptr || native_window == nullptr || !is_loaded(xlib()))
         return false;
 
     auto* display = system->getDisplay();
