@@ -3,19 +3,19 @@
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #undef KeyPress
-
-// Xlib's name for the event, a macro that would hide the framework's key class.
-constexpr int key_press_event = 2;
 #endif
 
 namespace vusk_host
 {
+#if __has_include(<X11/Xlib.h>)
 namespace
 {
 constexpr int look_every_ms = 2;
+
+// Xlib's name for the event, a macro that would hide the framework's key class.
+constexpr int key_press_event = 2;
 } // namespace
 
-#if __has_include(<X11/Xlib.h>)
 /// Loaded on demand, as the framework loads it, on a connection of this host's own.
 struct FocusKeeper::X
 {
