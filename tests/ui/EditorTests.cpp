@@ -77,10 +77,12 @@ TEST(Editor, StoresNoScaleFromASizeBeyondTheLimits)
     editor.setSize(unscaled / 2, unscaled / 2);
     EXPECT_NEAR(settings.getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE), 0.5, 1e-3);
 
+    // Nor does the instance remember such a size for its next editor.
     for (const int side : { 1, unscaled / 5, unscaled * 9 })
     {
         editor.setSize(side, side);
         EXPECT_NEAR(settings.getDoubleValue(SettingsKeys::DEFAULT_UI_SCALE), 0.5, 1e-3) << side;
+        EXPECT_EQ(rig.processor->last_ui_size, unscaled / 2) << side;
     }
 }
 

@@ -41,6 +41,17 @@ float limit_scale(float scale)
     return scale < PluginUi::min_scale ? PluginUi::min_scale : std::min(scale, max_scale);
 }
 
+/// A host may give the editor a passing size, such as 1 x 1 before its window is laid out: a height whose scale the
+/// limits would refuse is no size that the user chose, and neither this instance's next editor nor another instance
+/// may take it up.
+bool is_a_chosen_height(int height, int unscaled_height)
+{
+    if (unscaled_height <= 0)
+        return height > 0;
+    const auto scale = static_cast<float>(static_cast<double>(height) / unscaled_height);
+    return scale == limit_scale(scale);
+}
+
 /// Hosts that give the editor its real size only after it was first attached.
 bool is_deferring_host()
 {
@@ -212,7 +223,8 @@ void PluginUi::resized()
             master->relayout();
             log("set_plugin_dim - resized: ogl_master " + pair("new_bounds", describe(getLocalBounds())));
         }
-        processor.last_ui_size = getHeight();
+        if (is_a_chosen_height(getHeight(), unscaled_height))
+            processor.last_ui_size = getHeight();
     }
     _on_resized();
 }
@@ -233,9 +245,7 @@ void PluginUi::store_crt_ui_dimensions()
         return;
     const double scale = static_cast<double>(getHeight()) / unscaled_height;
     log("store_crt_ui_dimensions " + pair("ui_scale_fact", juce::String(scale, 10)));
-    // A host may give the editor a passing size, such as 1 x 1 before its window is laid out: a scale that the
-    // limits would refuse is no scale that the user chose, and another instance would read it.
-    if (static_cast<float>(scale) != limit_scale(static_cast<float>(scale)))
+    if (!is_a_chosen_height(getHeight(), unscaled_height))
         return;
     store_ui_scale(static_cast<float>(scale));
 }
