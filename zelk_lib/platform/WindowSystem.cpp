@@ -3,6 +3,11 @@
 #include <juce_core/juce_core.h>
 
 #if JUCE_LINUX
+// The framework's own view of its display, which it otherwise keeps to itself.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include "zelk_lib/platform/Xlib.h"
 
 #include <poll.h>
@@ -88,7 +93,26 @@ void prepare_window_system()
 {
     static const AtomKeeper keeper;
 }
+
+void deliver_waiting_window_events()
+{
+    auto* const windows = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* const display = windows != nullptr ? windows->getDisplay() : nullptr;
+    if (display == nullptr)
+        return;
+    const auto& x = *juce::X11Symbols::getInstance();
+    int waiting = 0;
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        waiting = x.xEventsQueued(display, QueuedAlready);
+    }
+    // The framework's handler of its connection takes every event that waits, read or not, and returns when none is
+    // left.
+    if (waiting > 0)
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(x.xConnectionNumber(display));
+}
 #else
 void prepare_window_system() {}
+void deliver_waiting_window_events() {}
 #endif
 } // namespace zelk::platform

@@ -7,4 +7,13 @@ namespace zelk::platform
 /// to choose. Any thread; what comes after the first call is a no-op. Does nothing where there is no X display, and
 /// on Windows.
 void prepare_window_system();
+
+/// Hands the framework the window events that its X library has already read off the connection. The framework takes
+/// its events when the host's run loop (or its own) finds the connection readable; but a round trip on the same
+/// connection, of the framework's own in a timer or a paint or of the OpenGL driver on its thread, reads every event
+/// that has come by then into the library's queue, and leaves the connection with nothing to read: a click that came
+/// at that moment waits until the server next sends something unasked, which on an idle editor may be never. To be
+/// called on the message thread, at the editor's pace; cheap where nothing waits. Does nothing before the framework
+/// has opened its display, where there is none, and on Windows.
+void deliver_waiting_window_events();
 } // namespace zelk::platform

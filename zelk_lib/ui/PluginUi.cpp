@@ -4,6 +4,7 @@
 #include "zelk_lib/core/ConfigBase.h"
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/params/ParamRegistry.h"
+#include "zelk_lib/platform/WindowSystem.h"
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
@@ -196,5 +197,7 @@ void PluginUi::timerCallback()
 {
     on_ui_timer();
     set_showing(isShowing());
+    // Last, as what it delivers may close the editor.
+    platform::deliver_waiting_window_events();
 }
 } // namespace zelk
