@@ -186,6 +186,8 @@ private:
         Clock::time_point due;
     };
 
+    /// Drops every registration of the handler, one handler may watch several files, and gives back the reference
+    /// that each registration took.
     template <typename Entry, typename Handler>
     static tresult forget(std::vector<Entry>& entries, Handler* handler)
     {
@@ -194,12 +196,11 @@ private:
             if (entry->handler == handler)
             {
                 entry = entries.erase(entry);
+                handler->release();
                 found = true;
             }
             else
                 ++entry;
-        if (found)
-            handler->release();
         return found ? kResultOk : kInvalidArgument;
     }
 
