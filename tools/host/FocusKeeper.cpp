@@ -3,6 +3,8 @@
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #undef KeyPress
+
+#include <poll.h>
 #endif
 
 namespace vusk_host
@@ -85,6 +87,14 @@ struct FocusKeeper::X
         flush(display);
     }
 
+    /// Waits until the server has sent something, or until it is time to look at the focus again.
+    void wait_for_events()
+    {
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        if (pending(display) == 0)
+            poll(&connection, 1, look_every_ms);
+    }
+
     void pass_keys_on()
     {
         while (pending(display) > 0)
@@ -101,7 +111,7 @@ struct FocusKeeper::X
     }
 };
 
-FocusKeeper::FocusKeeper(juce::Component& window)
+FocusKeeper::FocusKeeper(juce::Component& window) : juce::Thread { "focus keeper" }
 {
     auto x = std::make_unique<X>();
     auto* handle = window.getWindowHandle();
@@ -119,12 +129,12 @@ FocusKeeper::FocusKeeper(juce::Component& window)
     x->map_window(x->display, x->keeper);
     x->flush(x->display);
     _x = std::move(x);
-    startTimer(look_every_ms);
+    startThread();
 }
 
 FocusKeeper::~FocusKeeper()
 {
-    stopTimer();
+    stopThread(1000);
     if (_x != nullptr)
     {
         _x->destroy_window(_x->display, _x->keeper);
@@ -132,18 +142,23 @@ FocusKeeper::~FocusKeeper()
     }
 }
 
-void FocusKeeper::timerCallback()
+// The connection is this thread's alone from here until the thread ends.
+void FocusKeeper::run()
 {
-    _x->take_focus_back();
-    _x->pass_keys_on();
+    while (!threadShouldExit())
+    {
+        _x->take_focus_back();
+        _x->pass_keys_on();
+        _x->wait_for_events();
+    }
 }
 #else
 struct FocusKeeper::X
 {
 };
 
-FocusKeeper::FocusKeeper(juce::Component&) {}
+FocusKeeper::FocusKeeper(juce::Component&) : juce::Thread { "focus keeper" } {}
 FocusKeeper::~FocusKeeper() = default;
-void FocusKeeper::timerCallback() {}
+void FocusKeeper::run() {}
 #endif
 } // namespace vusk_host
