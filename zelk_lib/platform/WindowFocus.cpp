@@ -3,15 +3,9 @@
 #include <juce_core/juce_core.h>
 
 #if JUCE_LINUX
+// The framework's own connection to the display, and its X functions, which it otherwise keeps to itself.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include "zelk_lib/platform/Xlib.h"
-
-// The framework's own connection to the display, which its module header shows only to a build that asks for it.
-#include <X11/Xutil.h>
-#undef KeyPress
-#undef SIZEOF
-#include <juce_gui_basics/native/x11/juce_linux_XWindowSystem.h>
 #endif
 
 namespace zelk::platform
@@ -19,28 +13,18 @@ namespace zelk::platform
 #if JUCE_LINUX
 namespace
 {
-const Xlib& xlib()
-{
-    static const Xlib library;
-    return library;
-}
-
-bool is_loaded(const Xlib& library) noexcept
-{
-    return library.get_input_focus != nullptr && library.query_tree != nullptr && library.free != nullptr;
-}
-
 /// The child of the root window that holds the window, or 0 when the window cannot be asked about.
 ::Window top_level_of(::Display* display, ::Window window)
 {
+    const auto& x = *juce::X11Symbols::getInstance();
     for (;;)
     {
         ::Window root = 0, parent = 0;
         ::Window* children = nullptr;
         unsigned int count = 0;
-        const auto asked = xlib().query_tree(display, window, &root, &parent, &children, &count);
+        const auto asked = x.xQueryTree(display, window, &root, &parent, &children, &count);
         if (children != nullptr)
-            xlib().free(children);
+            x.xFree(children);
         if (asked == 0)
             return 0;
         if (parent == root || parent == 0)
@@ -53,7 +37,7 @@ bool is_loaded(const Xlib& library) noexcept
 bool focus_is_elsewhere_in_frame(void* native_window)
 {
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
-    if (system == nullptr || system->getDisplay() == nullptr || native_window == nullptr || !is_loaded(xlib()))
+    if (system == nullptr || system->getDisplay() == nullptr || native_window == nullptr)
         return false;
 
     auto* display = system->getDisplay();
@@ -62,7 +46,7 @@ bool focus_is_elsewhere_in_frame(void* native_window)
 
     ::Window focus = 0;
     int revert_to = 0;
-    xlib().get_input_focus(display, &focus, &revert_to);
+    juce::X11Symbols::getInstance()->xGetInputFocus(display, &focus, &revert_to);
     if (focus == None || focus == PointerRoot || system->isParentWindowOf(own, focus))
         return false;
 

@@ -27,7 +27,5 @@ public:
     decltype(XInternAtoms)* const intern_atoms = _find<decltype(XInternAtoms)>("XInternAtoms");
     decltype(XSetErrorHandler)* const set_error_handler = _find<decltype(XSetErrorHandler)>("XSetErrorHandler");
     decltype(XFree)* const free = _find<decltype(XFree)>("XFree");
-    decltype(XGetInputFocus)* const get_input_focus = _find<decltype(XGetInputFocus)>("XGetInputFocus");
-    decltype(XQueryTree)* const query_tree = _find<decltype(XQueryTree)>("XQueryTree");
 };
 } // namespace zelk::platform
