@@ -3,7 +3,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(ccache cmake g++ juce-modules-source libbenchmark-dev libgtest-dev lld ninja-build pkg-config)
+build_packages=(ccache cmake g++ juce-modules-source libbenchmark-dev libgtest-dev lld ninja-build patch pkg-config)
 display_packages=(fonts-dejavu-core imagemagick libgl1-mesa-dri libglx-mesa0 libx11-dev openbox xauth xdotool xvfb)
 host_packages=(libasound2-dev)
 fuzz_packages=(clang libclang-rt-14-dev llvm)

@@ -1,4 +1,5 @@
-// The plug-in's entry points: the framework's VST3 wrapper, with a factory that offers one class more.
+// The plug-in's entry points: the framework's VST3 wrapper, as the build mends it, with a factory that offers one class
+// more.
 //
 // The wrapper's own factory function is renamed, so that the one below is the library's export. It registers the
 // compatibility class, through which a host learns which older plug-ins this one replaces: none.
@@ -9,7 +10,7 @@
 #undef SMTG_EXPORT_SYMBOL
 #define SMTG_EXPORT_SYMBOL
 #define GetPluginFactory vusk_framework_plugin_factory
-#include <juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp> // NOLINT(bugprone-suspicious-include)
+#include VUSK_VST3_CLIENT // NOLINT(bugprone-suspicious-include)
 #undef GetPluginFactory
 #pragma pop_macro("SMTG_EXPORT_SYMBOL")
 
