@@ -1,11 +1,13 @@
 #include "plugin/TheConfig.h"
 
+#include "zelk_lib/core/Lasting.h"
+
 namespace zelk
 {
 const ConfigBase& get_config()
 {
-    static const TheConfig config;
-    return config;
+    static Lasting<const TheConfig> config;
+    return config.get();
 }
 
 juce::String TheConfig::get_maker_url() const

@@ -15,6 +15,8 @@
 #pragma pop_macro("SMTG_EXPORT_SYMBOL")
 
 #include "plugin/TheProcessor.h"
+#include "zelk_lib/core/Lasting.h"
+#include "zelk_lib/platform/System.h"
 #include "zelk_lib/platform/WindowSystem.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
@@ -86,6 +88,31 @@ FUnknown* create_compatibility(Vst::IHostApplication*)
 }
 
 constexpr auto compatibility_category = "Plugin Compatibility Class";
+
+/// Ends with the library's statics. A host whose application object is static ends its instances only after that,
+/// when the framework's own statics are gone too, and the framework's shutdown with the last instance would read them.
+/// So an instance still alive at this point keeps the framework from ever shutting down, and the library loaded for
+/// the framework's threads, which go on running: the process that is ending takes back what they hold. A host that
+/// only forgot the factory unloads the library as before.
+struct FrameworkKeeper
+{
+    FrameworkKeeper() = default;
+    FrameworkKeeper(const FrameworkKeeper&) = delete;
+    FrameworkKeeper& operator=(const FrameworkKeeper&) = delete;
+
+    ~FrameworkKeeper()
+    {
+        if (zelk::LastingHold::any() && juce::MessageManager::getInstanceWithoutCreating() != nullptr)
+        {
+            // Made in place and never destroyed.
+            alignas(juce::ScopedJuceInitialiser_GUI) static std::byte kept[sizeof(juce::ScopedJuceInitialiser_GUI)];
+            new (kept) juce::ScopedJuceInitialiser_GUI();
+            zelk::platform::keep_library_loaded();
+        }
+    }
+};
+
+const FrameworkKeeper framework_keeper;
 } // namespace
 
 extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()

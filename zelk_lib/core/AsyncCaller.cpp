@@ -4,8 +4,8 @@ namespace zelk
 {
 AsyncCaller& AsyncCaller::get_instance()
 {
-    static AsyncCaller instance;
-    return instance;
+    static Lasting<AsyncCaller> instance;
+    return instance.get();
 }
 
 AsyncCaller::~AsyncCaller()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk_lib/core/Lasting.h"
+
 #include <juce_events/juce_events.h>
 
 #include <functional>
@@ -18,6 +20,8 @@ public:
     void call_later(std::function<void()> call);
 
 private:
+    friend class Lasting<AsyncCaller>;
+
     AsyncCaller() = default;
     ~AsyncCaller() override;
 

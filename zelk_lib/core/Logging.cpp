@@ -1,5 +1,6 @@
 #include "zelk_lib/core/Logging.h"
 
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/TheLog.h"
 
 #include <mutex>
@@ -63,15 +64,15 @@ void log_static_error(const juce::String& text)
 
 void log_once(const juce::String& text)
 {
-    static SeenTexts seen;
-    if (seen.add(text))
+    static Lasting<SeenTexts> seen;
+    if (seen.get().add(text))
         log_static(text);
 }
 
 void log_error_once(const juce::String& text)
 {
-    static SeenTexts seen;
-    if (seen.add(text))
+    static Lasting<SeenTexts> seen;
+    if (seen.get().add(text))
         log_static_error(text);
 }
 

@@ -33,8 +33,8 @@ juce::String welcome_text()
 
 TheLog& TheLog::get_instance()
 {
-    static TheLog instance;
-    return instance;
+    static Lasting<TheLog> instance;
+    return instance.get();
 }
 
 TheLog* TheLog::get_instance_without_creating() noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk_lib/core/Lasting.h"
+
 #include <juce_events/juce_events.h>
 
 #include <atomic>
@@ -19,7 +21,8 @@ public:
     /// The instance id of a line that is marked as static.
     static constexpr int static_instance = -666;
 
-    /// Creates the log, and writes its header, on the first call. It lives until the library is unloaded.
+    /// Creates the log, and writes its header, on the first call. It lives until the library is unloaded, or, while an
+    /// instance is alive then, until the process ends.
     static TheLog& get_instance();
 
     /// Null until `get_instance` has been called.
@@ -38,6 +41,8 @@ public:
     [[nodiscard]] const juce::File& get_file() const noexcept { return _file_logger.getLogFile(); }
 
 private:
+    friend class Lasting<TheLog>;
+
     struct Entry
     {
         juce::String text;

@@ -1,5 +1,6 @@
 #include "zelk_lib/params/ParamDescription.h"
 
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/params/ParamBuilder.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ ParamDescription::_create_ranged_audio_parameter(const Value2StringAccessor* acc
 
 ParamTable& get_param_descriptions()
 {
-    static ParamTable table = make_initial_table();
-    return table;
+    static Lasting<ParamTable> table { make_initial_table() };
+    return table.get();
 }
 
 ParamDescription get_param_description(const juce::String& id, const ParamTable& table)

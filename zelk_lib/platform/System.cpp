@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include <lmcons.h>
+#else
+#include <dlfcn.h>
 #endif
 
 namespace zelk::platform
@@ -78,5 +80,19 @@ float font_height_factor() noexcept
     // The two systems take a font's height from different metrics of the interface typeface.
     constexpr float linux_factor = 0.817f;
     return on_windows ? 1.0f : linux_factor;
+}
+
+void keep_library_loaded()
+{
+#if JUCE_WINDOWS
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&keep_library_loaded), &module);
+#else
+    // Opening the library that is already loaded again, with the flag that no unloading undoes.
+    Dl_info library {};
+    if (dladdr(reinterpret_cast<void*>(&keep_library_loaded), &library) != 0 && library.dli_fname != nullptr)
+        dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 } // namespace zelk::platform

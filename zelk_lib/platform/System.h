@@ -24,4 +24,8 @@ void replace_host(std::optional<juce::String> description);
 
 /// What to multiply a font height by, so that text is as wide as on Windows.
 [[nodiscard]] float font_height_factor() noexcept;
+
+/// Keeps the library that holds this code in memory until the process ends, even when the host unloads it: for
+/// threads of the framework that still run then.
+void keep_library_loaded();
 } // namespace zelk::platform

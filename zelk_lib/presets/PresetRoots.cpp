@@ -1,5 +1,6 @@
 #include "zelk_lib/presets/PresetRoots.h"
 
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/PluginSpec.h"
 #include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/presets/PresetFiles.h"
@@ -13,11 +14,12 @@ constexpr double table_lifetime_ms = 1000.0;
 
 PresetRoots get_preset_root_folders()
 {
-    static juce::CriticalSection lock;
-    static PresetRoots table;
+    static Lasting<juce::CriticalSection> lock;
+    static Lasting<PresetRoots> lasting_table;
     static double built_ms = 0.0;
 
-    const juce::ScopedLock scope(lock);
+    const juce::ScopedLock scope(lock.get());
+    auto& table = lasting_table.get();
     const auto now_ms = juce::Time::getMillisecondCounterHiRes();
     if (table.isEmpty() || now_ms - built_ms > table_lifetime_ms)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/Receiver.h"
 #include "zelk_lib/core/ReleasePool.h"
@@ -35,7 +36,8 @@ struct MessageThreadHold
 ///
 /// Built, destroyed and ticked on the message thread; `processBlock` and `reset` run on the audio thread, where they
 /// allocate nothing, take no lock of ours and write no log line.
-class PluginProcessor : private detail::MessageThreadHold,
+class PluginProcessor : private LastingHold,
+                        private detail::MessageThreadHold,
                         public juce::AudioProcessor,
                         public Logging,
                         public Receiver,

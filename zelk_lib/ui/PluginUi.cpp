@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/BinaryImages.h"
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/UserMessage.h"
 #include "zelk_lib/params/ParamRegistry.h"
 #include "zelk_lib/platform/WindowSystem.h"
@@ -27,10 +28,12 @@ struct SharedLookAndFeel
     int users = 0;
 };
 
+/// A host whose application object is static destroys its last editor after the library's exit handlers ran, and
+/// that editor still lets go of the look-and-feel here.
 SharedLookAndFeel& shared_look_and_feel()
 {
-    static SharedLookAndFeel shared;
-    return shared;
+    static Lasting<SharedLookAndFeel> shared;
+    return shared.get();
 }
 
 /// The look-and-feel takes colours when it is made, so every editor parses the embedded colours first, on top of what

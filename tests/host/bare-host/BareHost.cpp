@@ -5,7 +5,12 @@
 // plain X window for the given seconds, calling the plug-in back from a run loop of its own, and closes it. It does so
 // twice, with one instance after the other.
 //
-//   bare-host BUNDLE SECONDS
+// With `late`, it makes one instance and its view, refuses the view a window, lets the plug-in run for the given
+// seconds and leaves it all to a host object that the process ends only after the library's exit handlers ran, as a
+// host whose application object is static does: the view, the instance and the library go after the library's own
+// statics.
+//
+//   bare-host BUNDLE SECONDS [late]
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
@@ -21,11 +26,16 @@
 #include <dlfcn.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace Steinberg;
@@ -405,15 +415,144 @@ int run(const char* bundle, double seconds)
     dlclose(library);
     return failed ? 1 : 0;
 }
+/// What a host whose application object is static still holds when the process ends: the library, one instance and
+/// its view, for which it refused a window. Its end is registered with `atexit` before the library is loaded, so that
+/// it runs after the library's own exit handlers, as such a host's destructor does.
+struct LateHost
+{
+    Host host;
+    void* library = nullptr;
+    bool (*module_exit)() = nullptr;
+    Vst::IComponent* component = nullptr;
+    Vst::IEditController* controller = nullptr;
+    Vst::IConnectionPoint* component_point = nullptr;
+    Vst::IConnectionPoint* controller_point = nullptr;
+    IPlugView* view = nullptr;
+};
+
+LateHost* late_host = nullptr;
+
+/// The host object's end, in the order in which such a host lets go: the view, then the instance, then the library.
+void end_late_host()
+{
+    auto& late = *late_host;
+    std::printf("ending after the library's exit handlers\n");
+    std::fflush(stdout);
+    if (late.view != nullptr)
+    {
+        late.view->release();
+        std::printf("view destroyed\n");
+        std::fflush(stdout);
+    }
+    if (late.component_point != nullptr && late.controller_point != nullptr)
+    {
+        late.component_point->disconnect(late.controller_point);
+        late.controller_point->disconnect(late.component_point);
+        late.component_point->release();
+        late.controller_point->release();
+    }
+    if (late.controller != nullptr)
+    {
+        late.controller->terminate();
+        late.controller->release();
+    }
+    if (late.component != nullptr)
+    {
+        late.component->terminate();
+        late.component->release();
+    }
+    std::printf("instance destroyed\n");
+    if (late.module_exit != nullptr)
+        late.module_exit();
+    if (late.library != nullptr)
+        dlclose(late.library);
+    std::printf("%s\n", failed ? "failed" : "passed");
+    std::fflush(stdout);
+    if (failed)
+        _exit(1);
+}
+
+/// Loads the library, makes one instance and its view, asks the view for its size as it would before making a window,
+/// and returns that much later with all of it still held.
+int run_late(const char* bundle, double seconds)
+{
+    late_host = new LateHost();
+    std::atexit(end_late_host);
+    auto& late = *late_host;
+
+    const std::string path = std::string(bundle) + "/Contents/x86_64-linux/Vusk.so";
+    late.library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (late.library == nullptr)
+    {
+        fail(dlerror());
+        return 1;
+    }
+    const auto module_entry = reinterpret_cast<bool (*)(void*)>(dlsym(late.library, "ModuleEntry"));
+    late.module_exit = reinterpret_cast<bool (*)()>(dlsym(late.library, "ModuleExit"));
+    const auto get_factory = reinterpret_cast<IPluginFactory* (*)()>(dlsym(late.library, "GetPluginFactory"));
+    IPluginFactory* factory =
+        get_factory != nullptr && module_entry != nullptr && late.module_exit != nullptr && module_entry(late.library)
+            ? get_factory()
+            : nullptr;
+    if (factory == nullptr)
+    {
+        fail("the bundle has no VST3 entry points");
+        return 1;
+    }
+
+    for (int32 i = 0; late.component == nullptr && i < factory->countClasses(); ++i)
+    {
+        PClassInfo info;
+        if (factory->getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
+            factory->createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&late.component));
+    }
+    TUID controller_id;
+    if (late.component == nullptr || late.component->initialize(&late.host) != kResultOk
+        || late.component->getControllerClassId(controller_id) != kResultOk)
+    {
+        fail("no audio effect could be made");
+        return 1;
+    }
+    factory->createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&late.controller));
+    factory->release();
+    if (late.controller == nullptr || late.controller->initialize(&late.host) != kResultOk)
+    {
+        fail("the effect's controller could not be made");
+        return 1;
+    }
+    late.component_point = query<Vst::IConnectionPoint>(late.component, Vst::IConnectionPoint_iid);
+    late.controller_point = query<Vst::IConnectionPoint>(late.controller, Vst::IConnectionPoint_iid);
+    if (late.component_point != nullptr && late.controller_point != nullptr)
+    {
+        late.component_point->connect(late.controller_point);
+        late.controller_point->connect(late.component_point);
+    }
+
+    late.view = late.controller->createView(Vst::ViewType::kEditor);
+    if (late.view == nullptr)
+    {
+        fail("the controller made no view");
+        return 1;
+    }
+    ViewRect size;
+    late.view->getSize(&size);
+    std::printf("view of %d x %d created, its window refused\n", size.getWidth(), size.getHeight());
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3)
+    const bool late = argc == 4 && std::strcmp(argv[3], "late") == 0;
+    if (argc != 3 && !late)
     {
-        std::fprintf(stderr, "usage: bare-host BUNDLE SECONDS\n");
+        std::fprintf(stderr, "usage: bare-host BUNDLE SECONDS [late]\n");
         return 2;
     }
+    if (late)
+        // Passed or failed is told at the very end, by the host object.
+        return run_late(argv[1], std::atof(argv[2]));
     const int result = run(argv[1], std::atof(argv[2]));
     std::printf("%s\n", result == 0 ? "passed" : "failed");
     return result;

@@ -1,6 +1,7 @@
 #include "zelk_lib/ui/layout/ColourRegistry.h"
 
 #include "zelk_lib/core/ConfigBase.h"
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/OutsideText.h"
 #include "zelk_lib/ui/layout/EmbeddedFile.h"
@@ -35,9 +36,9 @@ void report(int line_number, const juce::String& problem)
 
 ColourRegistry& ColourRegistry::instance()
 {
-    static ColourRegistry registry(get_config().get_colours_file_name().endsWith(".zelkclr") ? Dialect::hash_rgba
-                                                                                             : Dialect::hex_argb);
-    return registry;
+    static Lasting<ColourRegistry> registry(
+        get_config().get_colours_file_name().endsWith(".zelkclr") ? Dialect::hash_rgba : Dialect::hex_argb);
+    return registry.get();
 }
 
 void ColourRegistry::parse(juce::InputStream& stream)
