@@ -3,7 +3,8 @@
 // ends such hosts. It creates the editor's view right after loading, before it has a window or has even opened the
 // display; asks the view for sizes from nothing to far too large; then, where DISPLAY answers, shows the view in a
 // plain X window for the given seconds, calling the plug-in back from a run loop of its own, and closes it. It does so
-// twice, with one instance after the other.
+// twice, with one instance after the other. Before any state hand-over, it reads the controller's values, as hosts
+// that never hand the controller the component's state show them, and checks them against the component's.
 //
 // With `late`, it makes one instance and its view, refuses the view a window, lets the plug-in run for the given
 // seconds and leaves it all to a host object that the process ends only after the library's exit handlers ran, as a
@@ -14,6 +15,7 @@
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
+#include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -232,6 +234,58 @@ private:
     std::vector<Timer> _timers;
 };
 
+/// A stream in the host's memory, which carries the component's state to the controller.
+class MemoryStream final : public Resident<IBStream>
+{
+public:
+    MemoryStream() : Resident(IBStream_iid) {}
+
+    tresult PLUGIN_API read(void* buffer, int32 count, int32* done) override
+    {
+        const auto taken = std::clamp<int64>(static_cast<int64>(_bytes.size()) - _position, 0, std::max(count, 0));
+        std::memcpy(buffer, _bytes.data() + _position, static_cast<std::size_t>(taken));
+        _position += taken;
+        if (done != nullptr)
+            *done = static_cast<int32>(taken);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API write(void* buffer, int32 count, int32* done) override
+    {
+        if (count < 0)
+            return kInvalidArgument;
+        const auto end = static_cast<std::size_t>(_position) + static_cast<std::size_t>(count);
+        _bytes.resize(std::max(_bytes.size(), end));
+        std::memcpy(_bytes.data() + _position, buffer, static_cast<std::size_t>(count));
+        _position = static_cast<int64>(end);
+        if (done != nullptr)
+            *done = count;
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API seek(int64 position, int32 mode, int64* result) override
+    {
+        const int64 from = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? _position : static_cast<int64>(_bytes.size());
+        if (from + position < 0)
+            return kInvalidArgument;
+        _position = from + position;
+        return tell(result);
+    }
+
+    tresult PLUGIN_API tell(int64* position) override
+    {
+        if (position != nullptr)
+            *position = _position;
+        return kResultOk;
+    }
+
+    [[nodiscard]] std::size_t size() const noexcept { return _bytes.size(); }
+
+private:
+    std::vector<char> _bytes;
+    int64 _position = 0;
+};
+
 bool failed = false;
 
 void fail(const std::string& what)
@@ -279,6 +333,48 @@ void check_sizes(IPlugView& view)
     }
     if (smallest.getWidth() < 100 || smallest.getHeight() < 100)
         fail("the smallest answer is too small to draw in");
+}
+
+/// Reads the controller's values before any state hand-over, as a host that never calls `setComponentState` shows
+/// them in its generic view and moves them from there, then hands the component's state over and reads them again.
+/// Both run in one library, so the controller must start from the values that the component holds.
+void check_controller_values(Vst::IComponent& component, Vst::IEditController& controller)
+{
+    struct Shown
+    {
+        Vst::ParamID id;
+        std::string title;
+        Vst::ParamValue value;
+    };
+    std::vector<Shown> shown;
+    for (int32 i = 0; i < controller.getParameterCount(); ++i)
+    {
+        Vst::ParameterInfo info {};
+        if (controller.getParameterInfo(i, info) != kResultOk)
+            continue;
+        std::string title;
+        for (const auto* letter = info.title; *letter != 0; ++letter)
+            title += static_cast<char>(*letter);
+        const auto value = controller.getParamNormalized(info.id);
+        Vst::String128 text {};
+        controller.getParamStringByValue(info.id, value, text);
+        std::string shown_text;
+        for (const auto* letter = text; *letter != 0; ++letter)
+            shown_text += static_cast<char>(*letter);
+        std::printf("value %s %.4f (%s)\n", title.c_str(), value, shown_text.c_str());
+        shown.push_back({ info.id, title, value });
+    }
+
+    MemoryStream state;
+    if (component.getState(&state) != kResultOk || state.size() == 0)
+        return fail("the component gave no state");
+    state.seek(0, IBStream::kIBSeekSet, nullptr);
+    // What it answers tells a host nothing it needs: the values that follow do.
+    controller.setComponentState(&state);
+    for (const auto& [id, title, value] : shown)
+        if (const auto held = controller.getParamNormalized(id); std::abs(held - value) > 1e-6)
+            fail("the controller showed " + title + " at " + std::to_string(value) + " while the component held "
+                 + std::to_string(held));
 }
 
 /// Shows the view in a window of the host's own on the display, for that long.
@@ -347,6 +443,7 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
         component_point->connect(controller_point);
         controller_point->connect(component_point);
     }
+    check_controller_values(*component, *controller);
 
     if (IPlugView* view = controller->createView(Vst::ViewType::kEditor); view == nullptr)
         fail("the controller made no view");
