@@ -3,6 +3,7 @@
 #include "tests/support/Messages.h"
 #include "zelk_lib/core/ArrayHelper.h"
 #include "zelk_lib/core/CachedValue.h"
+#include "zelk_lib/core/Lasting.h"
 #include "zelk_lib/core/RingBuffer.h"
 #include "zelk_lib/core/SpinLockedPtr.h"
 #include "zelk_lib/core/UserMessage.h"
@@ -48,6 +49,30 @@ TEST(Snapshots, APinnedOneSurvivesUntilTheNextIsPinned)
     holder.pin();
     pool->timerCallback();
     EXPECT_TRUE(first.expired());
+}
+
+TEST(LastingObjects, EndWithTheLibraryOnlyWhileNoInstanceIsAlive)
+{
+    struct Counted
+    {
+        explicit Counted(int& ends_counter) : ends(ends_counter) {}
+        ~Counted() { ++ends; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        int& ends;
+    };
+
+    int ends = 0;
+    {
+        const Lasting<Counted> unheld { ends };
+    }
+    EXPECT_EQ(ends, 1);
+
+    {
+        const LastingHold instance;
+        const Lasting<Counted> held { ends };
+    }
+    EXPECT_EQ(ends, 1) << "an object that a live instance may still reach ended";
 }
 
 TEST(CachedValues, FollowTheirOwnNodeThroughUndo)
