@@ -373,11 +373,15 @@ TEST(PresetDialog, OffersRenameAndDeleteForTheUsersOwnPresetsOnly)
     EXPECT_EQ(juce::PopupMenu::dismissAllActiveMenus(), false) << "no menu opened";
 }
 
-TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
+TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteAndTheLoadedSoundFollowing)
 {
     DialogRig rig;
     rig.favourites().set_contains(rig.warm.getFullPathName(), true);
     const auto info = rig.browser().get_current_list()[rig.index_of(rig.warm)];
+    auto& state = *rig.model().get_state();
+    rig.click_cell(rig.warm, 0.6f);
+    ASSERT_TRUE(pump_until([&] { return rig.table().is_current(rig.index_of(rig.warm)); }, 2000));
+    const bool dirty = state.is_dirty();
 
     // CANCEL gives up; OK renames, and the browser lists the new file at once.
     rig.uix().rename_preset(info);
@@ -395,6 +399,10 @@ TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
     pump_messages();
     EXPECT_GE(rig.index_of(velvet), 0);
     EXPECT_LT(rig.index_of(rig.warm), 0);
+    EXPECT_EQ(state.get_patch_filename(), velvet.getFullPathName());
+    EXPECT_EQ(state.get_current_file(), velvet);
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, "VELVET PAD");
+    EXPECT_EQ(state.is_dirty(), dirty);
 
     // Another letter case alone moves nothing; no name leads out of the preset's folder.
     rig.uix().rename_preset_to(velvet, "velvet pad", "VELVET PAD");
@@ -416,12 +424,13 @@ TEST(PresetDialog, ATakenNameAsksWhetherToReplaceOrToVersionize)
     rig.favourites().set_contains(rig.cold.getFullPathName(), true);
     const auto warm_bytes = rig.warm.loadFileAsString();
 
+    // Another preset's name in other letter case is taken too, though the disk would take both.
     const auto ask = [&](const char* button)
     {
-        rig.uix().rename_preset_to(rig.warm, "COLD PAD", "WARM PAD");
-        auto& question = *rig.editor->get_file_exists_dialog();
-        EXPECT_TRUE(question.is_shown()) << button;
-        Mouse(*question.kit.get_component(button)).click();
+        rig.uix().rename_preset_to(rig.warm, juce::String(button) == "cancel" ? "cold pad" : "COLD PAD", "WARM PAD");
+        const auto& question = rig.editor->get_file_exists_dialog();
+        ASSERT_TRUE(question != nullptr && question->is_shown()) << button;
+        Mouse(*question->kit.get_component(button)).click();
         pump_messages();
     };
 
