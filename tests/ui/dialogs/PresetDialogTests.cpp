@@ -301,6 +301,32 @@ TEST(PresetDialog, PlainClicksSoloShiftAndRightClicksAddAndResetClearsEverything
     EXPECT_EQ(rig.browser().get_search_word(), "");
     EXPECT_EQ(rig.text_of("search_word"), "");
 
+    // Escape gives up the typing: the search follows the field back to what it showed before, empty or not.
+    const auto type_and_escape = [&](const char* typed)
+    {
+        search.showEditor();
+        auto* editor = search.getCurrentTextEditor();
+        ASSERT_NE(editor, nullptr) << typed;
+        editor->insertTextAtCaret(typed);
+        pump_messages();
+        editor->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+        pump_messages();
+        EXPECT_EQ(search.getCurrentTextEditor(), nullptr) << typed;
+    };
+    type_and_escape("pad");
+    EXPECT_EQ(rig.browser().get_search_word(), "");
+    EXPECT_EQ(rig.text_of("search_word"), "");
+    EXPECT_EQ(rig.text_of("preset_cnt"), "5 PRESETS");
+    EXPECT_EQ(rig.param("clear_search_word", "cross_clr"), "preset_text_search_inactive");
+    search.showEditor();
+    search.getCurrentTextEditor()->insertTextAtCaret("WARM");
+    search.hideEditor(false);
+    type_and_escape("ER");
+    EXPECT_EQ(rig.text_of("search_word"), "WARM");
+    EXPECT_EQ(rig.browser().get_search_word(), "WARM");
+    Mouse(rig.widget("clear_search_word").component()).click();
+    pump_messages();
+
     rig.click_value(1, "PADS");
     rig.browser().set_search_word("WARM");
     Mouse(rig.widget("preset_fav").component()).click();
