@@ -20,8 +20,9 @@ Interruption::Interruption()
     for (std::size_t i = 0; i < std::size(signals); ++i)
         _previous[i] = std::signal(signals[i], note_interruption);
 
-#if defined(SIG_BLOCK)
-    // Signals that the starting program held back are taken too; one already waiting arrives here.
+#if defined(SIGHUP)
+    // Where the signals of a terminal come, a program can hold them back and start this one so: they are taken too,
+    // and one already waiting arrives here.
     sigset_t held;
     sigemptyset(&held);
     for (const int signal : signals)
