@@ -92,6 +92,11 @@ host(fails out2.wav render in.wav out2.wav --tail 1-2)
 host(ok - render in.wav out.wav --set GLITT=0.5 --set SPACE=0.5 --set Clouds=1 --set WET=1 --set bypass=1 --set byPass=0)
 host(fails out2.wav render in.wav out2.wav --set nothing=1)
 says("glitt \\(Glitter\\).*size \\(Space\\).*Bypass")
+# An empty name is no parameter, though the bypass has no id.
+foreach(setting IN ITEMS =1 =0.5 " =0")
+    host(fails out2.wav render in.wav out2.wav --set ${setting})
+    says("has no parameter \"\"")
+endforeach()
 
 # A folder at the output stays; a long name that the file system takes is taken.
 file(MAKE_DIRECTORY "${WORK}/folder.wav")
@@ -102,20 +107,37 @@ endif()
 string(REPEAT "n" 251 long_name)
 host(ok - render in.wav ${long_name}.wav)
 
-# A render interrupted, as by Ctrl+C or a request to end, writes no output and leaves no temporary file. A signal
-# cannot be sent into Wine this way, and Windows ends a program without one.
+# A render interrupted, as by Ctrl+C, a request to end or the terminal closing, writes no output and leaves no
+# temporary file: in the middle, and at its very start, where the signal already waits, held back by the program that
+# started it, before the framework has set itself up. A signal cannot be sent into Wine this way, and Windows ends a
+# program without one.
 if(NOT EMULATOR)
-    foreach(signal IN ITEMS INT TERM)
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/config"
-                    "XDG_DATA_HOME=${WORK}/home/data"
-                    sh -c "\"$0\" render in.wav long.wav --tail 3000 & sleep 2; kill -${signal} $!; wait $!" "${HOST}"
-            WORKING_DIRECTORY "${WORK}"
-            RESULT_VARIABLE result
-            ERROR_VARIABLE said)
-        if(result EQUAL 0 OR NOT said MATCHES "interrupted; [^\n]*long.wav was not written" OR EXISTS "${WORK}/long.wav")
-            message(FATAL_ERROR "vusk-host, sent SIG${signal}, ended with ${result}: ${said}")
-        endif()
+    file(WRITE "${WORK}/hold-and-send.pl" [[
+use POSIX;
+my ($signal, @command) = @ARGV;
+sigprocmask(SIG_BLOCK, POSIX::SigSet->new(eval "SIG$signal")) or die;
+kill $signal, $$;
+exec @command or die;
+]])
+    foreach(signal IN ITEMS INT TERM HUP)
+        foreach(moment IN ITEMS middle start)
+            if(moment STREQUAL "middle")
+                set(command sh -c "\"$0\" render in.wav long.wav --tail 3000 & sleep 2\; kill -${signal} $!\; wait $!" "${HOST}")
+            else()
+                set(command perl hold-and-send.pl ${signal} "${HOST}" render in.wav long.wav --tail 3000)
+            endif()
+            execute_process(
+                COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/config"
+                        "XDG_DATA_HOME=${WORK}/home/data" ${command}
+                WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE result
+                ERROR_VARIABLE said)
+            file(GLOB left "${WORK}/.vusk-host-*")
+            if(result EQUAL 0 OR NOT said MATCHES "interrupted; [^\n]*long.wav was not written" OR EXISTS "${WORK}/long.wav"
+               OR left)
+                message(FATAL_ERROR "vusk-host, sent SIG${signal} at the ${moment}, ended with ${result}: ${said} ${left}")
+            endif()
+        endforeach()
     endforeach()
 endif()
 

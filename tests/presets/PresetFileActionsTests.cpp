@@ -51,6 +51,7 @@ TEST(PresetFileActions, ANewNameStaysInThePresetsFolderWithItsExtension)
         { "...", nullptr },  // the same
         { "warm", nullptr }, // only the letter case differs, which the prompt does not show
         { "Warm", nullptr },
+        { "cold", "COLD.vusk" }, // another preset's name in other letter case is that preset's, and so taken
     };
     for (const auto& [typed, expected] : cases)
     {

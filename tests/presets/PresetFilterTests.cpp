@@ -44,6 +44,21 @@ TEST(PresetFilter, LetsThroughTheSelectedValuesOrEverythingWhenNoneMatches)
     EXPECT_TRUE(filter->filtered.isEmpty());
 }
 
+TEST(PresetFilter, PacksComeUserFactoryThenByNameWhateverOrderTheyAreFoundIn)
+{
+    const auto filter = PresetFilter::create_packs_filter("PACK");
+    const juce::StringArray expected { "USER", "FACTORY", "ambient", "DRUMS", "PACKS" };
+    for (const auto& found : { juce::StringArray { "FACTORY", "PACKS", "USER", "DRUMS", "ambient" },
+                               juce::StringArray { "DRUMS", "ambient", "USER", "PACKS", "FACTORY" } })
+    {
+        juce::Array<PresetInfo> input;
+        for (const auto& pack : found)
+            input.add(preset(pack));
+        filter->update_options(input);
+        EXPECT_EQ(filter->options, expected) << found.joinIntoString(",");
+    }
+}
+
 TEST(PresetFilter, ArrangesOptionsByKind)
 {
     EXPECT_EQ(arrange_subfolders({ "b", "A", "<NO SUBDIRS>", "c" }),

@@ -47,6 +47,22 @@ TEST(PresetInfo, MetadataComesFromTheRootAndThePlaceFromThePath)
     EXPECT_EQ(plain.get_description(), "USER:   WARM PAD.vusk");
 }
 
+TEST(PresetInfo, LongNotesThatPushTheMetadataPastTheFirstBytesStillGiveIt)
+{
+    // The author is stored after the notes, so longer notes move it past what the first read takes in.
+    for (const int notes_length : { 19900, 20100, 200000 })
+    {
+        const auto notes = juce::String::repeatedString("n", notes_length);
+        const auto file = test::write_preset(user_file("Long.vusk"), test::PresetMetadata { "ann", notes, { "PAD" } });
+        const auto preset = read_preset_metadata(file);
+
+        ASSERT_TRUE(preset.is_preset()) << notes_length;
+        EXPECT_EQ(preset.info->author, "ANN") << notes_length;
+        EXPECT_TRUE(preset.info->notes == notes) << notes_length;
+        EXPECT_EQ(preset.info->tags, juce::StringArray { "PAD" }) << notes_length;
+    }
+}
+
 TEST(PresetInfo, MetadataIsAllThreePropertiesOrNone)
 {
     juce::ValueTree root(PluginSpec::get_plugin_id());

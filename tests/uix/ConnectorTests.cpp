@@ -232,6 +232,16 @@ TEST(PresetConnector, GroupsEveryPresetByFolderAndTicksTheCurrentOne)
         }
     }
     EXPECT_TRUE(platform::same_path(model.get_patch_file(), one)) << "a folder's name loads nothing";
+
+    // Two folders whose names differ in letter case alone, which only such a disk holds, head by their own names; the
+    // preset saved last is the current one.
+    if (!platform::paths_ignore_case())
+    {
+        write_preset(model, "Pads/A.vusk");
+        write_preset(model, "pads/B.vusk");
+        const auto twins = describe(connector<PresetUix>(editor).build_presets_menu());
+        EXPECT_TRUE(twins.endsWith("SUN - ~Pads A - ~pads B*")) << twins;
+    }
 }
 
 TEST(PresetConnector, TheFavouritesIconFollowsTheFavouritesAndStaysHidden)

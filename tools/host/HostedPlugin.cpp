@@ -111,12 +111,14 @@ juce::String id_of(const juce::AudioProcessorParameter& param, const juce::Strin
     return {};
 }
 
-/// The parameter of that id or name, in any case.
+/// The parameter of that id or name, in any case. A parameter without an id (the bypass) is never found by an empty
+/// one.
 juce::AudioProcessorParameter* find_parameter(juce::AudioPluginInstance& instance, const juce::String& id,
                                               const juce::StringArray& ids)
 {
+    const auto names_it = [&](const juce::String& text) { return text.isNotEmpty() && text.equalsIgnoreCase(id); };
     for (auto* param : instance.getParameters())
-        if (param != nullptr && (id_of(*param, ids).equalsIgnoreCase(id) || param->getName(256).equalsIgnoreCase(id)))
+        if (param != nullptr && (names_it(id_of(*param, ids)) || names_it(param->getName(256))))
             return param;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "tools/host/Abuse.h"
 #include "tools/host/Edit.h"
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/Interruption.h"
 #include "tools/host/Numbers.h"
 #include "tools/host/Render.h"
 #include "tools/host/XDisplay.h"
@@ -10,6 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -139,6 +141,12 @@ int main(int argc, char* argv[])
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)
         args.add(juce::String::fromUTF8(argv[i]));
+
+    // A render takes the interruptions from the start: the framework's set-up and the loading take a while, and an
+    // interruption then must end it too.
+    std::optional<Interruption> interruption;
+    if (!args.isEmpty() && args[0] == "render")
+        interruption.emplace();
 
     initialise_xlib();
     const juce::ScopedJuceInitialiser_GUI framework;

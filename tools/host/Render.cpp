@@ -1,11 +1,11 @@
 #include "tools/host/Render.h"
 
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/Interruption.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
-#include <csignal>
 #include <iostream>
 #include <limits>
 
@@ -50,44 +50,6 @@ private:
     const juce::int64 _total;
     const bool _shown;
     int _last_percent = -1;
-};
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void note_interruption(int)
-{
-    interrupted = 1;
-}
-
-/// While it lives, an interruption (Ctrl+C, or a request to end) only sets a flag, which the render reads between
-/// blocks, so that it ends as a failure does and removes what it had begun.
-class Interruption
-{
-public:
-    Interruption()
-    {
-        interrupted = 0;
-        _previous_int = std::signal(SIGINT, note_interruption);
-        _previous_term = std::signal(SIGTERM, note_interruption);
-    }
-    ~Interruption()
-    {
-        std::signal(SIGINT, _previous_int);
-        std::signal(SIGTERM, _previous_term);
-    }
-    Interruption(const Interruption&) = delete;
-    Interruption& operator=(const Interruption&) = delete;
-
-    void check(const juce::File& output) const
-    {
-        if (interrupted != 0)
-            throw Failure { "interrupted; " + output.getFullPathName() + " was not written" };
-    }
-
-private:
-    using Handler = void (*)(int);
-    Handler _previous_int;
-    Handler _previous_term;
 };
 
 /// A file of a short, new name beside the target, removed when it goes unless it has been moved to the target. The
@@ -157,11 +119,12 @@ void render(const RenderJob& job, const Settings& settings)
     if (job.output.isDirectory())
         throw Failure { job.output.getFullPathName() + " is a folder; name a file to write" };
 
+    Interruption::check(job.output);
     const auto [input, sample_rate] = read_sound(job.input);
 
     // Written beside the output and renamed at the end, so that a failure or an interruption leaves no half-written
     // file. Its name is short, so that it fits wherever the output's name fits.
-    const Interruption interruption;
+    Interruption::check(job.output);
     const Beside temporary { job.output };
     auto stream = std::make_unique<juce::FileOutputStream>(temporary.file);
     if (!job.output.getParentDirectory().isDirectory() || !stream->openedOk())
@@ -176,6 +139,7 @@ void render(const RenderJob& job, const Settings& settings)
 
     HostedPlugin plugin { settings.bundle, sample_rate, block_size };
     apply(settings, plugin);
+    Interruption::check(job.output);
 
     const auto total = static_cast<juce::int64>(input.getNumSamples())
                        + static_cast<juce::int64>(std::llround(job.tail_seconds * sample_rate));
@@ -184,7 +148,7 @@ void render(const RenderJob& job, const Settings& settings)
     juce::MidiBuffer midi;
     for (juce::int64 done = 0; done < total;)
     {
-        interruption.check(job.output);
+        Interruption::check(job.output);
         const int count = static_cast<int>(std::min<juce::int64>(block_size, total - done));
         block.setSize(2, count, false, false, true);
         block.clear();
@@ -202,7 +166,7 @@ void render(const RenderJob& job, const Settings& settings)
     plugin.instance().releaseResources();
     const bool flushed = writer->flush();
     writer.reset();
-    interruption.check(job.output);
+    Interruption::check(job.output);
     if (!flushed || !temporary.file.replaceFileIn(job.output))
         throw Failure { "cannot write " + job.output.getFullPathName() };
     std::cout << "Wrote " << job.output.getFullPathName() << ": " << juce::String(total / sample_rate, 2)

@@ -16,7 +16,7 @@ struct RenderJob
 };
 
 /// Plays the input through the plug-in into the output, which appears only when all of it is written, and says so
-/// with its length. Throws a Failure.
+/// with its length. Throws a Failure, also when an Interruption that lives meanwhile has heard a signal.
 void render(const RenderJob& job, const Settings& settings);
 
 /// The sound in at most two channels, and its rate. Throws a Failure.

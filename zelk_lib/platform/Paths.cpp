@@ -81,6 +81,20 @@ std::optional<juce::File> find_child(const juce::File& folder, const juce::Strin
     return child;
 }
 
+bool has_case_twin(const juce::File& file)
+{
+    if (paths_ignore_case() || file == juce::File())
+        return false;
+
+    const auto name = file.getFileName();
+    for (const auto& entry :
+         juce::RangedDirectoryIterator(file.getParentDirectory(), false, "*", juce::File::findFilesAndDirectories))
+        if (const auto entry_name = entry.getFile().getFileName();
+            entry_name != name && equal_ignoring_case(entry_name, name))
+            return true;
+    return false;
+}
+
 #if JUCE_WINDOWS
 bool paths_ignore_case() noexcept
 {

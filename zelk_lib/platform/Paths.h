@@ -32,6 +32,10 @@ namespace zelk::platform
 /// file system: a typed name is a person's, who does not mean a second folder by "PADS" beside "Pads".
 [[nodiscard]] std::optional<juce::File> find_child(const juce::File& folder, const juce::String& name);
 
+/// Whether another entry of the file's folder has a name that differs from the file's in letter case alone, as only a
+/// file system that tells letter case apart allows: then a name in capitals names neither of the two.
+[[nodiscard]] bool has_case_twin(const juce::File& file);
+
 /// What tells one state of a file from the next: its size and its modification time in the file system's own
 /// resolution, which the framework rounds to whole seconds on Linux.
 struct FileStamp

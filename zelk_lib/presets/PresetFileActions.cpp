@@ -34,11 +34,12 @@ std::optional<juce::File> rename_target(const juce::File& preset, const juce::St
         return std::nullopt;
 
     // The prompt shows the name in capitals, so a name that differs from the old one in letter case alone is the old
-    // name, also on a disk that tells the two apart.
-    const auto target = FileHelper::append_file_extension(*child, FileHelper::get_extension(preset));
-    if (platform::equal_ignoring_case(target.getFileName(), preset.getFileName()))
+    // name, also on a disk that tells the two apart; and one that differs from another preset's so is that preset's,
+    // whose file is then taken.
+    const auto named = FileHelper::append_file_extension(*child, FileHelper::get_extension(preset));
+    if (platform::equal_ignoring_case(named.getFileName(), preset.getFileName()))
         return std::nullopt;
-    return target;
+    return platform::find_child(preset.getParentDirectory(), named.getFileName());
 }
 
 bool rename(const juce::File& preset, const juce::File& target, PresetCollectionGroup& collections,

@@ -17,7 +17,8 @@ namespace PresetFileActions
 {
 /// The file that a preset gets when the user types a new name for it: in the preset's own folder, with its own
 /// extension. Illegal characters are dropped; nothing legal left gives `fallback_name`. None when the name names no
-/// direct child of that folder, and none when it is the preset itself, letter case aside.
+/// direct child of that folder, and none when it is the preset itself, letter case aside; an existing file whose name
+/// differs from it in letter case only is that file.
 [[nodiscard]] std::optional<juce::File> rename_target(const juce::File& preset, const juce::String& typed_name,
                                                       const juce::String& fallback_name);
 

@@ -165,7 +165,10 @@ juce::Array<juce::File> get_sorted_subfolders(const juce::File& folder)
     for (const auto& entry : iterate(folder, false, juce::File::findDirectories))
         keyed.emplace_back(platform::to_upper_case(entry.getFile().getFullPathName()), entry.getFile());
 
-    merge_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Folders whose names differ in letter case alone keep one order, whatever order the disk lists them in.
+    merge_sort(
+        keyed, [](const auto& a, const auto& b)
+        { return a.first != b.first ? a.first < b.first : a.second.getFullPathName() < b.second.getFullPathName(); });
 
     juce::Array<juce::File> folders;
     for (const auto& [key, subfolder] : keyed)

@@ -28,6 +28,19 @@ juce::StringArray sorted_ignoring_case(const juce::StringArray& texts)
     return sorted;
 }
 
+/// The user's presets, then the factory's, then the packs by name: one order in every instance, whichever presets
+/// were found first.
+juce::StringArray arrange_packs(const juce::StringArray& packs)
+{
+    juce::StringArray arranged;
+    for (const auto& root : { FileHelper::get_user_key(), FileHelper::get_factory_key() })
+        if (packs.contains(root))
+            arranged.add(root);
+    for (const auto& pack : sorted_ignoring_case(packs))
+        arranged.addIfNotAlreadyThere(pack);
+    return arranged;
+}
+
 std::shared_ptr<PresetFilter> make_filter(const juce::String& name,
                                           std::function<juce::StringArray(const PresetInfo&)> get_values,
                                           std::function<juce::StringArray(const juce::StringArray&)> arrange_options)
@@ -42,7 +55,8 @@ std::shared_ptr<PresetFilter> make_filter(const juce::String& name,
 
 std::shared_ptr<PresetFilter> PresetFilter::create_packs_filter(const juce::String& name)
 {
-    return make_filter(name, [](const PresetInfo& preset) { return juce::StringArray { preset.info->pack }; }, {});
+    return make_filter(
+        name, [](const PresetInfo& preset) { return juce::StringArray { preset.info->pack }; }, arrange_packs);
 }
 
 std::shared_ptr<PresetFilter> PresetFilter::create_subfolder_filter(const juce::String& name)

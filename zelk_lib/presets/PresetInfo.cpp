@@ -47,8 +47,18 @@ PresetMetaRecord classify(const juce::File& file, const PresetRoots& roots)
     return record;
 }
 
-/// The three metadata properties of the file's root, or none: one open and one read, for scanning ten thousand files.
-std::optional<std::array<juce::var, 3>> read_metadata(const juce::File& file)
+using Metadata = std::array<juce::var, 3>;
+
+/// The three metadata properties of a root, or none.
+std::optional<Metadata> metadata_of(const juce::ValueTree& root)
+{
+    if (!root.hasProperty(tags_id) || !root.hasProperty(notes_id) || !root.hasProperty(author_id))
+        return std::nullopt;
+    return Metadata { root[tags_id], root[notes_id], root[author_id] };
+}
+
+/// The metadata from the file's first bytes: one open and one read, for scanning ten thousand files.
+std::optional<Metadata> read_header_metadata(const juce::File& file)
 {
     constexpr int header_size = 20000;
     juce::FileInputStream stream(file);
@@ -57,23 +67,21 @@ std::optional<std::array<juce::var, 3>> read_metadata(const juce::File& file)
 
     juce::HeapBlock<char> header(header_size);
     const auto size = stream.read(header.get(), header_size);
-    const auto root = TreeReader::read_root(header.get(), static_cast<std::size_t>(std::max(size, 0)));
-    if (!root.hasProperty(tags_id) || !root.hasProperty(notes_id) || !root.hasProperty(author_id))
-        return std::nullopt;
-    return std::array { root[tags_id], root[notes_id], root[author_id] };
+    return metadata_of(TreeReader::read_root(header.get(), static_cast<std::size_t>(std::max(size, 0))));
 }
 
-/// Whether the file is a state of this product at all; logs why not.
-bool is_valid_preset_without_metadata(const juce::File& file)
+/// The whole file, when it is a state of this product at all (logs why not), with the metadata that its root
+/// holds: long notes push it past the first bytes, and an older preset has none.
+std::optional<Metadata> read_whole_preset(const juce::File& file)
 {
     bool ok = false;
     juce::String error;
     const auto tree = read_state_file(file, PluginSpec::get_plugin_id(), ok, error);
 
-    const auto reject = [&](const char* reason)
+    const auto reject = [&](const char* reason) -> std::optional<Metadata>
     {
         log_static(reason + file.getFullPathName());
-        return false;
+        return std::nullopt;
     };
 
     if (!ok)
@@ -84,7 +92,7 @@ bool is_valid_preset_without_metadata(const juce::File& file)
         return reject("File has invalid data: ");
     if (!parts.getChildWithName(StateIds::KORB_SPECIFIC_STATE).isValid())
         return reject("File does not contain metadata: ");
-    return true;
+    return metadata_of(tree).value_or(Metadata {});
 }
 } // namespace
 
@@ -162,20 +170,15 @@ PresetInfo read_preset_metadata(const juce::File& file)
 
 PresetInfo read_listed_preset_metadata(const juce::File& file)
 {
-    juce::StringArray tags;
-    juce::String author;
-    juce::String notes;
-
-    if (const auto metadata = read_metadata(file))
-    {
-        tags = var_to_string_array((*metadata)[0]);
-        notes = (*metadata)[1].toString();
-        author = (*metadata)[2].toString();
-    }
-    else if (!is_valid_preset_without_metadata(file))
-    {
+    auto metadata = read_header_metadata(file);
+    if (!metadata)
+        metadata = read_whole_preset(file);
+    if (!metadata)
         return {};
-    }
+
+    const auto tags = var_to_string_array((*metadata)[0]);
+    const auto notes = (*metadata)[1].toString();
+    const auto author = (*metadata)[2].toString();
 
     const auto record = PresetInfo::classify_path(file);
     const auto& subfolder = record.subfolders.isEmpty() ? FileHelper::get_no_subfolder_label() : record.subfolders[0];

@@ -4,6 +4,7 @@
 #include "zelk_lib/core/FileNames.h"
 #include "zelk_lib/core/MessageThread.h"
 #include "zelk_lib/core/ZelkUndoManager.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/platform/System.h"
 #include "zelk_lib/state/StateIds.h"
 #include "zelk_lib/state/StateTree.h"
@@ -121,6 +122,17 @@ void TheState::set_patch_filename(const juce::String& path, bool remember)
         _current_file = juce::File::createFileWithoutCheckingPath(path);
 
     _tree.setProperty(StateIds::PATCH_FILENAME, path, &_undo_manager);
+}
+
+void TheState::follow_move(const juce::File& from, const juce::File& to)
+{
+    if (!platform::same_path(juce::File::createFileWithoutCheckingPath(get_patch_filename()), from))
+        return;
+
+    const bool dirty = is_dirty();
+    set_patch_name(to.getFileNameWithoutExtension(), false);
+    set_patch_filename(to.getFullPathName(), platform::same_path(get_current_file(), from));
+    set_dirty(dirty);
 }
 
 juce::File TheState::get_current_file() const

@@ -85,6 +85,10 @@ public:
     [[nodiscard]] juce::String get_patch_filename() const;
     void set_patch_filename(const juce::String& path, bool remember);
 
+    /// The preset that the sound came from has moved to `to`: the sound takes the new file and its name, and stays as
+    /// changed or unchanged as it was. Nothing happens when the sound came from elsewhere.
+    void follow_move(const juce::File& from, const juce::File& to);
+
     /// The last file that was loaded or saved with `remember` set. Any thread.
     [[nodiscard]] juce::File get_current_file() const;
     void set_current_file(const juce::File& file);

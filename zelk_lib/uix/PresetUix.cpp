@@ -78,10 +78,12 @@ juce::PopupMenu PresetUix::build_presets_menu()
         if (has_items)
             menu.addSeparator();
 
-        // A folder's name heads its presets as an item that cannot be chosen, drawn dimmed like any such item.
-        menu.addItem(FileHelper::remove_order_prefix(
-                         platform::to_upper_case(FileHelper::remove_pack_extension(folder.getFileName()))),
-                     false, false, [] {});
+        // A folder's name heads its presets as an item that cannot be chosen, drawn dimmed like any such item: in
+        // capitals, but for folders beside one whose name differs in letter case alone, which keep theirs.
+        const auto name = FileHelper::remove_pack_extension(folder.getFileName());
+        menu.addItem(
+            FileHelper::remove_order_prefix(platform::has_case_twin(folder) ? name : platform::to_upper_case(name)),
+            false, false, [] {});
         for (const auto& file : files)
             menu.addItem(menu_text_of(file), true, platform::same_path(file, current),
                          action([this, file] { do_load(file); }));

@@ -301,6 +301,32 @@ TEST(PresetDialog, PlainClicksSoloShiftAndRightClicksAddAndResetClearsEverything
     EXPECT_EQ(rig.browser().get_search_word(), "");
     EXPECT_EQ(rig.text_of("search_word"), "");
 
+    // Escape gives up the typing: the search follows the field back to what it showed before, empty or not.
+    const auto type_and_escape = [&](const char* typed)
+    {
+        search.showEditor();
+        auto* editor = search.getCurrentTextEditor();
+        ASSERT_NE(editor, nullptr) << typed;
+        editor->insertTextAtCaret(typed);
+        pump_messages();
+        editor->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+        pump_messages();
+        EXPECT_EQ(search.getCurrentTextEditor(), nullptr) << typed;
+    };
+    type_and_escape("pad");
+    EXPECT_EQ(rig.browser().get_search_word(), "");
+    EXPECT_EQ(rig.text_of("search_word"), "");
+    EXPECT_EQ(rig.text_of("preset_cnt"), "5 PRESETS");
+    EXPECT_EQ(rig.param("clear_search_word", "cross_clr"), "preset_text_search_inactive");
+    search.showEditor();
+    search.getCurrentTextEditor()->insertTextAtCaret("WARM");
+    search.hideEditor(false);
+    type_and_escape("ER");
+    EXPECT_EQ(rig.text_of("search_word"), "WARM");
+    EXPECT_EQ(rig.browser().get_search_word(), "WARM");
+    Mouse(rig.widget("clear_search_word").component()).click();
+    pump_messages();
+
     rig.click_value(1, "PADS");
     rig.browser().set_search_word("WARM");
     Mouse(rig.widget("preset_fav").component()).click();
@@ -373,11 +399,15 @@ TEST(PresetDialog, OffersRenameAndDeleteForTheUsersOwnPresetsOnly)
     EXPECT_EQ(juce::PopupMenu::dismissAllActiveMenus(), false) << "no menu opened";
 }
 
-TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
+TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteAndTheLoadedSoundFollowing)
 {
     DialogRig rig;
     rig.favourites().set_contains(rig.warm.getFullPathName(), true);
     const auto info = rig.browser().get_current_list()[rig.index_of(rig.warm)];
+    auto& state = *rig.model().get_state();
+    rig.click_cell(rig.warm, 0.6f);
+    ASSERT_TRUE(pump_until([&] { return rig.table().is_current(rig.index_of(rig.warm)); }, 2000));
+    const bool dirty = state.is_dirty();
 
     // CANCEL gives up; OK renames, and the browser lists the new file at once.
     rig.uix().rename_preset(info);
@@ -395,6 +425,10 @@ TEST(PresetDialog, RenamesInItsFolderWithTheFavouriteFollowing)
     pump_messages();
     EXPECT_GE(rig.index_of(velvet), 0);
     EXPECT_LT(rig.index_of(rig.warm), 0);
+    EXPECT_EQ(state.get_patch_filename(), velvet.getFullPathName());
+    EXPECT_EQ(state.get_current_file(), velvet);
+    EXPECT_EQ(rig.get<TextLabel>("patch_name").text, "VELVET PAD");
+    EXPECT_EQ(state.is_dirty(), dirty);
 
     // Another letter case alone moves nothing; no name leads out of the preset's folder.
     rig.uix().rename_preset_to(velvet, "velvet pad", "VELVET PAD");
@@ -416,12 +450,13 @@ TEST(PresetDialog, ATakenNameAsksWhetherToReplaceOrToVersionize)
     rig.favourites().set_contains(rig.cold.getFullPathName(), true);
     const auto warm_bytes = rig.warm.loadFileAsString();
 
+    // Another preset's name in other letter case is taken too, though the disk would take both.
     const auto ask = [&](const char* button)
     {
-        rig.uix().rename_preset_to(rig.warm, "COLD PAD", "WARM PAD");
-        auto& question = *rig.editor->get_file_exists_dialog();
-        EXPECT_TRUE(question.is_shown()) << button;
-        Mouse(*question.kit.get_component(button)).click();
+        rig.uix().rename_preset_to(rig.warm, juce::String(button) == "cancel" ? "cold pad" : "COLD PAD", "WARM PAD");
+        const auto& question = rig.editor->get_file_exists_dialog();
+        ASSERT_TRUE(question != nullptr && question->is_shown()) << button;
+        Mouse(*question->kit.get_component(button)).click();
         pump_messages();
     };
 

@@ -6,6 +6,7 @@
 #include "tests/support/Pixels.h"
 #include "tests/ui/rig/EditorRig.h"
 #include "zelk_lib/core/PluginSpec.h"
+#include "zelk_lib/platform/Paths.h"
 #include "zelk_lib/state/SettingsKeys.h"
 #include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/dialogs/NameSuggestions.h"
@@ -133,6 +134,23 @@ TEST(SavePresetDialog, OffersTheSubFoldersAndGeneratedNames)
     rig.user_file("Keys").createDirectory();
     const auto menu = describe(rig.dialog().build_directory_menu(), "|");
     EXPECT_TRUE(menu == "USER PRESETS/|KEYS|PADS|-|REVEAL USER PRESETS DIR") << menu;
+
+    // Where the disk tells letter case apart, a twin folder is offered too, both by their own names, and each leads
+    // to itself though the field shows capitals.
+    if (!platform::paths_ignore_case())
+    {
+        rig.user_file("pads").createDirectory();
+        const auto twins = rig.dialog().build_directory_menu();
+        EXPECT_EQ(describe(twins, "|"), "USER PRESETS/|KEYS|Pads|pads|-|REVEAL USER PRESETS DIR");
+        for (const auto* folder : { "pads", "Pads" })
+        {
+            for (juce::PopupMenu::MenuItemIterator items(twins); items.next();)
+                if (items.getItem().text == folder)
+                    items.getItem().action();
+            EXPECT_EQ(rig.dialog().get_directory(), "PADS") << folder;
+            EXPECT_EQ(rig.dialog().get_current_target(), rig.user_file(folder).getChildFile("MY PAD.vusk")) << folder;
+        }
+    }
 
     juce::StringArray chosen;
     const auto names =

@@ -10,6 +10,7 @@
 #include "zelk_lib/processor/Model.h"
 #include "zelk_lib/processor/PluginProcessor.h"
 #include "zelk_lib/state/SettingsKeys.h"
+#include "zelk_lib/state/TheState.h"
 #include "zelk_lib/ui/dialogs/NamePrompt.h"
 #include "zelk_lib/ui/widgets/PresetTableItem.h"
 #include "zelk_lib/ui/widgets/PresetTableWidget.h"
@@ -26,7 +27,8 @@ bool is_file(const juce::File& file)
 }
 
 /// Moves a preset to its new file, replacing what is there or not, then lets the browser list it at once rather
-/// than at the folder observer's next pass. The editor outlives every question that it asks.
+/// than at the folder observer's next pass; a sound loaded from it follows it too. The editor outlives every question
+/// that it asks.
 void move_preset(PluginUi& editor, const juce::File& preset, const juce::File& target, bool replace)
 {
     const auto model = editor.get_model();
@@ -41,6 +43,7 @@ void move_preset(PluginUi& editor, const juce::File& preset, const juce::File& t
         return;
 
     editor.log("Renamed preset " + preset.getFullPathName() + " to " + target.getFullPathName());
+    model->get_state()->follow_move(preset, target);
     if (const auto browser = model->get_preset_browser())
     {
         browser->get_all_presets().remove_preset(preset);

@@ -20,6 +20,8 @@
 #include "zelk_lib/ui/widgets/TextActionButton.h"
 #include "zelk_lib/ui/widgets/TextLabel.h"
 
+#include <vector>
+
 namespace zelk
 {
 namespace
@@ -31,6 +33,25 @@ constexpr auto outside_user_presets = "<>";
 Layoutable* layoutable_in(const UiKit& kit, const juce::String& id)
 {
     return Layoutable::of(kit.get(id));
+}
+
+struct SubfolderItem
+{
+    juce::String shown;
+    juce::String name; ///< as it is written on disk
+};
+
+/// The direct sub-folders of the user presets, as the menu offers them: in capitals, as the folder field shows them,
+/// but where two differ only in letter case, as they are written, so that each can be told apart and chosen.
+std::vector<SubfolderItem> subfolder_items()
+{
+    std::vector<SubfolderItem> items;
+    for (const auto& folder : FileHelper::get_sorted_subfolders(PluginSpec::get_user_presets_folder()))
+    {
+        const auto name = folder.getFileName();
+        items.push_back({ platform::has_case_twin(folder) ? name : platform::to_upper_case(name), name });
+    }
+    return items;
 }
 } // namespace
 
@@ -132,10 +153,8 @@ void SavePresetDialog::init(const juce::File& file, std::function<void(const juc
     auto sub = Model::get_user_preset_subdir(file);
     if (sub == outside_user_presets)
         sub = _model->get_settings().getValue(SettingsKeys::LAST_USER_PRESET_SUBDIR, {});
-    if (auto* directory = _label("directory"))
-        directory->set_text(sub);
     _on_done = std::move(on_done);
-    refresh();
+    set_directory(sub);
     show();
 }
 
@@ -176,9 +195,16 @@ juce::String SavePresetDialog::get_directory() const
 
 void SavePresetDialog::set_directory(const juce::String& directory)
 {
+    _chosen_folder = directory;
     if (auto* label = _label("directory"))
         label->set_text(directory);
     refresh();
+}
+
+juce::String SavePresetDialog::_folder_name(const juce::String& shown) const
+{
+    // The field shows capitals; the folder chosen or started in keeps its letter case while the field shows it.
+    return platform::to_upper_case(_chosen_folder) == platform::to_upper_case(shown) ? _chosen_folder : shown;
 }
 
 void SavePresetDialog::set_name(const juce::String& name)
@@ -192,7 +218,7 @@ juce::File SavePresetDialog::get_target_file(const juce::String& name, const juc
     // A typed name or a remembered folder such as ".." or "~x" must not lead out of the user presets.
     auto folder = std::optional(PluginSpec::get_user_presets_folder());
     if (directory.isNotEmpty())
-        folder = platform::find_child(*folder, directory);
+        folder = platform::find_child(*folder, _folder_name(directory));
     const auto file = folder ? platform::find_child(*folder, name) : std::nullopt;
     if (!file)
         return {};
@@ -223,14 +249,14 @@ void SavePresetDialog::_update_save_button(const juce::String& typed_name, const
 juce::StringArray SavePresetDialog::get_subfolder_names()
 {
     juce::StringArray names;
-    for (const auto& folder : FileHelper::get_sorted_subfolders(PluginSpec::get_user_presets_folder()))
-        names.addIfNotAlreadyThere(platform::to_upper_case(folder.getFileName()));
+    for (const auto& item : subfolder_items())
+        names.add(item.shown);
     return names;
 }
 
 void SavePresetDialog::create_subfolder()
 {
-    const auto directory = get_directory();
+    const auto directory = _folder_name(get_directory());
     const auto root = PluginSpec::get_user_presets_folder();
     const auto folder = directory.isEmpty() ? std::optional(root) : platform::find_child(root, directory);
     if (!folder || folder->isDirectory())
@@ -243,9 +269,8 @@ juce::PopupMenu SavePresetDialog::build_directory_menu()
 {
     juce::PopupMenu menu;
     menu.addItem("USER PRESETS/", weakly(this, [this] { set_directory({}); }));
-    for (const auto& name : get_subfolder_names())
-        if (name.isNotEmpty())
-            menu.addItem(name, weakly(this, [this, name] { set_directory(name); }));
+    for (const auto& [shown, name] : subfolder_items())
+        menu.addItem(shown, weakly(this, [this, name] { set_directory(name); }));
     menu.addSeparator();
     menu.addItem("REVEAL USER PRESETS DIR", [] { platform::reveal(PluginSpec::get_user_presets_folder()); });
     return menu;

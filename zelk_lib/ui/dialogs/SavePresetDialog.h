@@ -39,6 +39,7 @@ public:
     [[nodiscard]] juce::File get_target_file(const juce::String& name, const juce::String& directory) const;
     [[nodiscard]] juce::File get_current_target() const;
 
+    /// The sub-folders as the menu names them: in capitals, but those that differ only in letter case as written.
     [[nodiscard]] static juce::StringArray get_subfolder_names();
     void create_subfolder();
 
@@ -62,6 +63,7 @@ private:
     void _hand_over(const juce::File& target);
     [[nodiscard]] TextLabel* _label(const juce::String& id) const;
     [[nodiscard]] juce::String _patch_name() const;
+    [[nodiscard]] juce::String _folder_name(const juce::String& shown) const;
 
     PluginUi& _editor;
     Model* _model;
@@ -70,6 +72,7 @@ private:
     NamedColour _back_clr { "trans_dark" };
     float _center_h = 0.6f, _center_w = 0.5f;
     std::function<void(const juce::File&)> _on_done;
+    juce::String _chosen_folder; ///< the sub-folder last chosen from the menu or started in, in its letter case
     bool _was_shown = false;
 };
 } // namespace zelk

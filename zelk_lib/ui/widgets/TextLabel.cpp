@@ -225,6 +225,16 @@ void TextLabel::textEditorFocusLost(juce::TextEditor& editor)
     juce::Label::textEditorTextChanged(editor);
 }
 
+void TextLabel::textEditorEscapeKeyPressed(juce::TextEditor& editor)
+{
+    // The framework puts the text back as it was before the edit without a word; whoever followed the typing, such as
+    // a search, is told, so that it follows what the field shows again.
+    const juce::Component::SafePointer<TextLabel> alive(this);
+    juce::Label::textEditorEscapeKeyPressed(editor);
+    if (alive != nullptr)
+        _on_editor_text_changed.emit(_in_shown_case(getText()));
+}
+
 void TextLabel::textWasEdited()
 {
     text = getText();

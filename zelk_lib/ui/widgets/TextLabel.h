@@ -28,7 +28,8 @@ public:
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
     Signal<juce::String> _on_text_edited;         ///< An edit that changed the text was committed.
-    Signal<juce::String> _on_editor_text_changed; ///< Follows the open editor, key by key.
+    Signal<juce::String> _on_editor_text_changed; ///< Follows the open editor, key by key, and the text that Escape
+                                                  ///< puts back as it closes it.
 
     /// Presses and releases count only on the glyphs that the last paint drew.
     Signal<> _on_text_mouse_down;
@@ -54,6 +55,7 @@ private:
     void textWasEdited() override;
     void textEditorTextChanged(juce::TextEditor& editor) override;
     void textEditorFocusLost(juce::TextEditor& editor) override;
+    void textEditorEscapeKeyPressed(juce::TextEditor& editor) override;
     bool keyPressed(const juce::KeyPress& key, juce::Component* origin) override;
 
     void _apply_params();
