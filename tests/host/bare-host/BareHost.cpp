@@ -5,7 +5,11 @@
 // plain X window for the given seconds, calling the plug-in back from a run loop of its own, and closes it. It does so
 // twice, with one instance after the other.
 //
-//   bare-host BUNDLE SECONDS
+//   bare-host [--strict-sizes] BUNDLE SECONDS
+//
+// --strict-sizes: the host honours getSize as the VST3 interface describes it, and resizes its window only when the
+// size that the view asks for differs from the size that it answers; it shows each view until SIGUSR1 comes (or the
+// seconds run out), then makes the view anew for the same instance, as a user closes and reopens the editor.
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
@@ -22,6 +26,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +89,37 @@ public:
     }
 };
 
+// The strict host's sizes ---------------------------------------------------------------------------------------------
+
+bool strict_sizes = false;
+volatile std::sig_atomic_t next_view_asked = 0;
+
+void ask_for_next_view(int)
+{
+    next_view_asked = 1;
+}
+
+/// Whether the check has asked to close the view shown, and so to go on to the next.
+bool take_next_view_request()
+{
+    const bool asked = next_view_asked != 0;
+    next_view_asked = 0;
+    return asked;
+}
+
+/// Whether a host that honours getSize has anything to do for the view's request: the view answers the size that it
+/// holds until the host calls onSize, so a request for that size needs nothing done.
+bool is_new_size(IPlugView& view, const ViewRect& asked)
+{
+    ViewRect held;
+    const bool answered = view.getSize(&held) == kResultTrue;
+    const bool differs = !answered || held.getWidth() != asked.getWidth() || held.getHeight() != asked.getHeight();
+    std::printf("resizeView %d x %d, getSize %d x %d: %s\n", asked.getWidth(), asked.getHeight(), held.getWidth(),
+                held.getHeight(), differs ? "the window follows" : "nothing to do");
+    std::fflush(stdout);
+    return differs;
+}
+
 /// The host's window around the view, which follows the size that the view asks for, and the host's run loop, which
 /// calls the plug-in back on the host's thread when a file that it named can be read or a timer of its own is due.
 class Frame final : public IPlugFrame, public Linux::IRunLoop
@@ -112,6 +148,8 @@ public:
     {
         if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
             return kInvalidArgument;
+        if (strict_sizes && !is_new_size(*view, *size))
+            return kResultTrue;
         XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
                       static_cast<unsigned>(size->getHeight()));
         XFlush(_display);
@@ -291,7 +329,7 @@ void show(IPlugView& view, Display* display, double seconds)
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end)
+    while (std::chrono::steady_clock::now() < end && !take_next_view_request())
     {
         while (XPending(display) > 0)
         {
@@ -308,6 +346,20 @@ void show(IPlugView& view, Display* display, double seconds)
         fail("the view left handlers in the host's run loop");
     XDestroyWindow(display, window);
     XSync(display, False);
+}
+
+/// The same instance's editor, closed and made anew: it opens at the size that the user last gave it.
+void show_reopened(Vst::IEditController& controller, Display* display, double seconds)
+{
+    IPlugView* view = controller.createView(Vst::ViewType::kEditor);
+    if (view == nullptr)
+        return fail("the controller made no second view");
+    ViewRect size;
+    view->getSize(&size);
+    std::printf("view reopened at %d x %d\n", size.getWidth(), size.getHeight());
+    show(*view, display, seconds);
+    view->release();
+    std::printf("reopened view destroyed\n");
 }
 
 /// One instance, from its making to its end: the view is made right after loading, before any window, as such hosts
@@ -352,6 +404,8 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
             show(*view, display, seconds);
         view->release();
         std::printf("view destroyed\n");
+        if (display != nullptr && strict_sizes)
+            show_reopened(*controller, display, seconds);
         if (display != nullptr)
             XCloseDisplay(display);
     }
@@ -409,9 +463,16 @@ int run(const char* bundle, double seconds)
 
 int main(int argc, char* argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "--strict-sizes") == 0)
+    {
+        strict_sizes = true;
+        std::signal(SIGUSR1, ask_for_next_view);
+        ++argv;
+        --argc;
+    }
     if (argc != 3)
     {
-        std::fprintf(stderr, "usage: bare-host BUNDLE SECONDS\n");
+        std::fprintf(stderr, "usage: bare-host [--strict-sizes] BUNDLE SECONDS\n");
         return 2;
     }
     const int result = run(argv[1], std::atof(argv[2]));
