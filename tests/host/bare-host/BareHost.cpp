@@ -348,6 +348,15 @@ void show(IPlugView& view, Display* display, double seconds)
     XSync(display, False);
 }
 
+/// What the view answers before any window or display, as a host asks to make its window.
+void print_first_size(IPlugView& view)
+{
+    ViewRect size;
+    if (view.getSize(&size) != kResultTrue)
+        return fail("the view answered no size before any window");
+    std::printf("getSize before any window: %d x %d\n", size.getWidth(), size.getHeight());
+}
+
 /// The same instance's editor, closed and made anew: it opens at the size that the user last gave it.
 void show_reopened(Vst::IEditController& controller, Display* display, double seconds)
 {
@@ -395,6 +404,7 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
     else
     {
         std::printf("view created before any window\n");
+        print_first_size(*view);
         check_sizes(*view);
 
         Display* display = XOpenDisplay(nullptr);
