@@ -4,7 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(ccache cmake g++ juce-modules-source libbenchmark-dev libgtest-dev lld ninja-build patch pkg-config)
-display_packages=(fonts-dejavu-core imagemagick libgl1-mesa-dri libglx-mesa0 libx11-dev openbox xauth xdotool xvfb)
+display_packages=(fonts-dejavu-core imagemagick libgl1-mesa-dri libglx-mesa0 libx11-dev openbox x11-utils xauth xdotool xvfb)
 host_packages=(libasound2-dev)
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 ardour_packages=(ardour)

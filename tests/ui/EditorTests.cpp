@@ -67,6 +67,58 @@ TEST(Editor, OpensAtTheScaleOfTheSettingsAndReopensAtItsLastHeight)
     EXPECT_EQ(rig.open().getHeight(), 500);
 }
 
+/// A host asks for the size before it makes the window to show the editor in: the editor has that size from the start.
+TEST(Editor, HasTheSizeThatItOpensAtBeforeItHasAParent)
+{
+    EditorRig rig;
+    const auto size_before_a_parent = [&rig]
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor(rig.processor->createEditorIfNeeded());
+        const auto size = editor->getLocalBounds();
+        rig.processor->editorBeingDeleted(editor.get());
+        return size;
+    };
+
+    rig.processor->get_settings().setValue(SettingsKeys::DEFAULT_UI_SCALE, 0.7);
+    const auto first = size_before_a_parent();
+    auto& editor = rig.open();
+    EXPECT_EQ(first, editor.getLocalBounds());
+    const int unscaled = PluginUi::get_unscaled_height(editor.getParentMonitorArea());
+    EXPECT_EQ(first.getHeight(), static_cast<int>(static_cast<float>(unscaled) * 0.7f));
+
+    // Reopened, at the height that the user last gave it, however the scale was stored.
+    editor.setSize(500, 500);
+    rig.processor->get_settings().setValue(SettingsKeys::DEFAULT_UI_SCALE, 1.0);
+    rig.close();
+    EXPECT_EQ(size_before_a_parent(), juce::Rectangle<int>(500, 500));
+    EXPECT_EQ(rig.open().getLocalBounds(), juce::Rectangle<int>(500, 500));
+}
+
+TEST(Editor, PicksNoSizeThatLeavesAHostsWindowFrameOffTheMonitor)
+{
+    const struct
+    {
+        juce::Rectangle<float> size;
+        juce::Rectangle<int> monitor, fitted;
+    } cases[] = {
+        { { 1040, 1040 }, { 0, 0, 1920, 1200 }, { 1040, 1040 } },
+        { { 1040, 1040 }, { 0, 0, 1920, 1000 }, { 936, 936 } },    // less 64 pixels of title bar and host controls
+        { { 2000, 1000 }, { 100, 0, 1280, 1024 }, { 1264, 632 } }, // less 16 pixels of borders, at the same ratio
+        { { 6400, 6400 }, {}, { 6400, 6400 } },                    // no monitor, no limit
+    };
+    for (const auto& [size, monitor, fitted] : cases)
+        EXPECT_EQ(PluginUi::fit_beside_host_frame(size, monitor), fitted) << monitor.toString();
+
+    // What the editor itself picks, from the menu and when it opens at a scale stored on a larger monitor.
+    EditorRig rig;
+    rig.processor->get_settings().setValue(SettingsKeys::DEFAULT_UI_SCALE, 8.0);
+    auto& editor = rig.open();
+    const auto room = editor.getParentMonitorArea().withTrimmedRight(16).withTrimmedBottom(64);
+    EXPECT_EQ(editor.getHeight(), room.getHeight());
+    editor.resize_with_fact(1.3f);
+    EXPECT_EQ(editor.getHeight(), std::min(room.getHeight(), 1040));
+}
+
 TEST(Editor, StoresNoScaleFromASizeBeyondTheLimits)
 {
     EditorRig rig;
@@ -197,9 +249,9 @@ TEST(Editor, WaitsForItsRealSizeInsideProToolsAndMayCloseBeforeIt)
 {
     set_host("ProTools");
     EditorRig rig;
-    std::unique_ptr<juce::AudioProcessorEditor> editor(rig.processor->createEditorIfNeeded());
+    std::unique_ptr<PluginUi> editor(dynamic_cast<PluginUi*>(rig.processor->createEditorIfNeeded()));
     editor->addToDesktop(juce::ComponentPeer::windowIsTemporary);
-    EXPECT_EQ(editor->getHeight(), PluginUi::first_height) << "the sizing is posted";
+    EXPECT_EQ(editor->unscaled_height, -1) << "the sizing is posted";
 
     rig.processor->editorBeingDeleted(editor.get());
     editor.reset(); // before the posted sizing runs

@@ -74,18 +74,25 @@ public:
 
     // Size and scale -------------------------------------------------------------------------------------------------
 
-    /// Gives the first size, or, once the editor has a parent, the size from the stored height or scale.
+    /// Gives the size from the stored height or scale: before the editor has a parent, on the monitor that it most
+    /// likely opens on, which is the size that it answers a host that asks before it shows; once it has a parent, on
+    /// the monitor that it stands on.
     void set_plugin_dim();
 
     /// Scales the unscaled height by `fact`, within the monitor.
     void resize_with_fact(float fact);
+
+    /// The size scaled down, keeping its proportions, so that a host's window frame fits around it inside the area;
+    /// truncated to whole pixels. An empty area, as where there is no display, takes any size.
+    [[nodiscard]] static juce::Rectangle<int> fit_beside_host_frame(juce::Rectangle<float> size,
+                                                                    juce::Rectangle<int> area);
 
     void store_crt_ui_dimensions();
     void store_ui_scale(float scale);
 
     /// The usable area of the monitor that shows the editor; empty where there is no display.
     [[nodiscard]] juce::Rectangle<int> get_max_area() const;
-    /// From the smallest scale to twice the monitor, or twice the first size where there is no display, at the
+    /// From the smallest scale to twice the monitor, or twice a common monitor where there is no display, at the
     /// layout's aspect ratio. Returns `get_max_area`.
     juce::Rectangle<int> set_resize_limits();
     [[nodiscard]] static int get_unscaled_height(juce::Rectangle<int> area);
@@ -99,7 +106,8 @@ public:
     /// The 50 ms tick. Public so that tests need not wait.
     void timerCallback() override;
 
-    static constexpr int first_width = 1024, first_height = 800;
+    /// Where there is no monitor, the resize limits reach as far as on one of this size.
+    static constexpr int stand_in_monitor_width = 1024, stand_in_monitor_height = 800;
     static constexpr int max_unscaled_height = 800;
     static constexpr float min_scale = 0.25f;
     /// The resize limits are this many monitors; four times it is the largest scale.
@@ -134,5 +142,7 @@ private:
     void _on_resized();
     void _make_resizable();
     [[nodiscard]] float _read_scale() const;
+    /// The stored height, or the area's unscaled height at the stored scale, fitted beside a host's window frame.
+    [[nodiscard]] juce::Rectangle<int> _opening_size(juce::Rectangle<int> area) const;
 };
 } // namespace zelk

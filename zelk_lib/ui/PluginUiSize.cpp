@@ -10,12 +10,18 @@
 #include "zelk_lib/ui/layout/LookAndFeel.h"
 #include "zelk_lib/ui/layout/Screens.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zelk
 {
 namespace
 {
 constexpr float usable_height_share = 0.8f;
 constexpr int resize_limit_margin = 24;
+// What a size that the editor picks for itself leaves of the monitor's usable area, for the window that a host puts
+// around it: the borders, and a title bar with a row of the host's own controls below it.
+constexpr int host_frame_width = 16, host_frame_height = 64;
 constexpr int min_font_height = 14, max_font_height = 40, font_height_divisor = 40;
 
 juce::String pair(const char* name, const juce::String& value)
@@ -85,8 +91,8 @@ juce::Rectangle<int> PluginUi::get_max_area() const
 juce::Rectangle<int> PluginUi::set_resize_limits()
 {
     const auto area = get_max_area();
-    // Without a monitor, as with no display, the first size stands in for it.
-    const auto reach = area.isEmpty() ? juce::Rectangle<int>(first_width, first_height) : area;
+    // Without a monitor, as with no display, a common one stands in for it.
+    const auto reach = area.isEmpty() ? juce::Rectangle<int>(stand_in_monitor_width, stand_in_monitor_height) : area;
     const int limit_w = max_size_factor * reach.getWidth();
     const int limit_h = max_size_factor * reach.getHeight() - resize_limit_margin;
     log("set_plugin_dim - ui_size_constrainer/setResizeLimits: " + pair("max_area", describe(area)) + " "
@@ -123,10 +129,46 @@ void PluginUi::_make_resizable()
     store_size_enabled = false;
 }
 
+juce::Rectangle<int> PluginUi::fit_beside_host_frame(juce::Rectangle<float> size, juce::Rectangle<int> area)
+{
+    if (!area.isEmpty())
+    {
+        const auto room_w = static_cast<float>(std::max(1, area.getWidth() - host_frame_width));
+        const auto room_h = static_cast<float>(std::max(1, area.getHeight() - host_frame_height));
+        const float k = std::min({ 1.0f, room_w / size.getWidth(), room_h / size.getHeight() });
+        size.setSize(size.getWidth() * k, size.getHeight() * k);
+    }
+    return { static_cast<int>(size.getWidth()), static_cast<int>(size.getHeight()) };
+}
+
+juce::Rectangle<int> PluginUi::_opening_size(juce::Rectangle<int> area) const
+{
+    const auto scale = _read_scale();
+    const bool ignore = get_settings().getBoolValue(SettingsKeys::IGNORE_STORED_UI_SIZE, false);
+    if (ignore)
+        log("set_plugin_dim: IGNORE_STORED_UI_SIZE is set");
+
+    float h = 0.0f;
+    if (!ignore && !no_stored_height && stored_height > 0)
+    {
+        log("set_plugin_dim: step IV");
+        h = static_cast<float>(stored_height);
+    }
+    else
+    {
+        log("set_plugin_dim: step III");
+        h = std::floor(static_cast<float>(get_unscaled_height(area)) * scale);
+    }
+    const auto w = std::floor(h * main_kit.aspect_ratio);
+    return fit_beside_host_frame({ w, h }, area);
+}
+
 void PluginUi::set_plugin_dim()
 {
     if (first_sizing)
     {
+        // Before any parent: the size that the editor opens at, on the monitor that it will most likely stand on,
+        // since a host asks for it to make its window.
         if (no_stored_height)
             log("set_plugin_dim: step I");
         else
@@ -135,9 +177,10 @@ void PluginUi::set_plugin_dim()
             stored_height = processor.last_ui_size;
         }
         store_size_enabled = false;
-        log("set_plugin_dim (inital): setSize " + pair("w", juce::String(first_width)) + " "
-            + pair("h", juce::String(first_height)));
-        setBounds(getX(), getY(), first_width, first_height);
+        const auto size = _opening_size(get_max_area());
+        log("set_plugin_dim (inital): setSize " + pair("w", juce::String(size.getWidth())) + " "
+            + pair("h", juce::String(size.getHeight())));
+        setBounds(getX(), getY(), size.getWidth(), size.getHeight());
         return;
     }
 
@@ -147,33 +190,17 @@ void PluginUi::set_plugin_dim()
     log("set_plugin_dim - max_area: " + describe(area));
     if (area.isEmpty())
     {
-        // No monitor to follow and nobody to see the editor: it keeps the first size, and stores no scale.
-        log("set_plugin_dim: no monitor, setSize " + pair("w", juce::String(first_width)) + " "
-            + pair("h", juce::String(first_height)));
-        setBounds(getX(), getY(), first_width, first_height);
+        // No monitor to follow and nobody to see the editor: it keeps the size that it opened at, and stores no scale.
+        log("set_plugin_dim: no monitor, keeps " + pair("w", juce::String(getWidth())) + " "
+            + pair("h", juce::String(getHeight())));
         return;
     }
     unscaled_height = get_unscaled_height(area);
     log("set_plugin_dim:" + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
-    const auto scale = _read_scale();
-    const bool ignore = get_settings().getBoolValue(SettingsKeys::IGNORE_STORED_UI_SIZE, false);
-
-    int h = 0;
-    if (!ignore && !no_stored_height && stored_height > 0)
-    {
-        log("set_plugin_dim: step IV");
-        h = stored_height;
-    }
-    else
-    {
-        log("set_plugin_dim: step III");
-        h = static_cast<int>(static_cast<float>(unscaled_height) * scale);
-    }
-    const int w = static_cast<int>(static_cast<float>(h) * main_kit.aspect_ratio);
-    log("set_plugin_dim: setSize " + pair("w", juce::String(w)) + " " + pair("h", juce::String(h)));
-    setBounds(getX(), getY(), w, h);
-    if (ignore)
-        log("set_plugin_dim: IGNORE_STORED_UI_SIZE is set");
+    const auto size = _opening_size(area);
+    log("set_plugin_dim: setSize " + pair("w", juce::String(size.getWidth())) + " "
+        + pair("h", juce::String(size.getHeight())));
+    setBounds(getX(), getY(), size.getWidth(), size.getHeight());
     store_size_enabled = true;
 }
 
@@ -189,18 +216,11 @@ void PluginUi::resize_with_fact(float fact)
     log("set_plugin_dim - resize_with_fact/height before scaling: "
         + pair("_plugin_ui_h_unscaled", juce::String(unscaled_height)));
 
-    auto th = static_cast<float>(unscaled_height) * scale;
-    auto tw = th * main_kit.aspect_ratio;
-    if (!area.isEmpty())
-    {
-        const auto area_w = static_cast<float>(area.getWidth()), area_h = static_cast<float>(area.getHeight());
-        const float k = std::min(tw > area_w ? area_w / tw : 1.0f, th > area_h ? area_h / th : 1.0f);
-        tw *= k;
-        th *= k;
-    }
+    const auto th = static_cast<float>(unscaled_height) * scale;
+    const auto size = fit_beside_host_frame({ th * main_kit.aspect_ratio, th }, area);
     log("set_plugin_dim - resize_with_fact/setSize: " + pair("ui_scale_fact", juce::String(scale)) + " "
-        + pair("target_w", juce::String(tw)) + " " + pair("target_h", juce::String(th)));
-    setBounds(getX(), getY(), static_cast<int>(tw), static_cast<int>(th));
+        + pair("target_w", juce::String(size.getWidth())) + " " + pair("target_h", juce::String(size.getHeight())));
+    setBounds(getX(), getY(), size.getWidth(), size.getHeight());
     store_size_enabled = true;
     _on_resized();
 }

@@ -11,7 +11,11 @@
 // host whose application object is static does: the view, the instance and the library go after the library's own
 // statics.
 //
-//   bare-host BUNDLE SECONDS [late]
+// With --strict-sizes, the host honours getSize as the VST3 interface describes it, and resizes its window only when
+// the size that the view asks for differs from the size that it answers; it shows each view until SIGUSR1 comes (or
+// the seconds run out), then makes the view anew for the same instance, as a user closes and reopens the editor.
+//
+//   bare-host [--strict-sizes] BUNDLE SECONDS [late]
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +101,37 @@ public:
     }
 };
 
+// The strict host's sizes ---------------------------------------------------------------------------------------------
+
+bool strict_sizes = false;
+volatile std::sig_atomic_t next_view_asked = 0;
+
+void ask_for_next_view(int)
+{
+    next_view_asked = 1;
+}
+
+/// Whether the check has asked to close the view shown, and so to go on to the next.
+bool take_next_view_request()
+{
+    const bool asked = next_view_asked != 0;
+    next_view_asked = 0;
+    return asked;
+}
+
+/// Whether a host that honours getSize has anything to do for the view's request: the view answers the size that it
+/// holds until the host calls onSize, so a request for that size needs nothing done.
+bool is_new_size(IPlugView& view, const ViewRect& asked)
+{
+    ViewRect held;
+    const bool answered = view.getSize(&held) == kResultTrue;
+    const bool differs = !answered || held.getWidth() != asked.getWidth() || held.getHeight() != asked.getHeight();
+    std::printf("resizeView %d x %d, getSize %d x %d: %s\n", asked.getWidth(), asked.getHeight(), held.getWidth(),
+                held.getHeight(), differs ? "the window follows" : "nothing to do");
+    std::fflush(stdout);
+    return differs;
+}
+
 /// The host's window around the view, which follows the size that the view asks for, and the host's run loop, which
 /// calls the plug-in back on the host's thread when a file that it named can be read or a timer of its own is due.
 class Frame final : public IPlugFrame, public Linux::IRunLoop
@@ -124,6 +160,8 @@ public:
     {
         if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
             return kInvalidArgument;
+        if (strict_sizes && !is_new_size(*view, *size))
+            return kResultTrue;
         XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
                       static_cast<unsigned>(size->getHeight()));
         XFlush(_display);
@@ -397,7 +435,7 @@ void show(IPlugView& view, Display* display, double seconds)
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end)
+    while (std::chrono::steady_clock::now() < end && !take_next_view_request())
     {
         while (XPending(display) > 0)
         {
@@ -414,6 +452,29 @@ void show(IPlugView& view, Display* display, double seconds)
         fail("the view left handlers in the host's run loop");
     XDestroyWindow(display, window);
     XSync(display, False);
+}
+
+/// What the view answers before any window or display, as a host asks to make its window.
+void print_first_size(IPlugView& view)
+{
+    ViewRect size;
+    if (view.getSize(&size) != kResultTrue)
+        return fail("the view answered no size before any window");
+    std::printf("getSize before any window: %d x %d\n", size.getWidth(), size.getHeight());
+}
+
+/// The same instance's editor, closed and made anew: it opens at the size that the user last gave it.
+void show_reopened(Vst::IEditController& controller, Display* display, double seconds)
+{
+    IPlugView* view = controller.createView(Vst::ViewType::kEditor);
+    if (view == nullptr)
+        return fail("the controller made no second view");
+    ViewRect size;
+    view->getSize(&size);
+    std::printf("view reopened at %d x %d\n", size.getWidth(), size.getHeight());
+    show(*view, display, seconds);
+    view->release();
+    std::printf("reopened view destroyed\n");
 }
 
 /// One instance, from its making to its end: the view is made right after loading, before any window, as such hosts
@@ -450,6 +511,7 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
     else
     {
         std::printf("view created before any window\n");
+        print_first_size(*view);
         check_sizes(*view);
 
         Display* display = XOpenDisplay(nullptr);
@@ -459,6 +521,8 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
             show(*view, display, seconds);
         view->release();
         std::printf("view destroyed\n");
+        if (display != nullptr && strict_sizes)
+            show_reopened(*controller, display, seconds);
         if (display != nullptr)
             XCloseDisplay(display);
     }
@@ -641,10 +705,17 @@ int run_late(const char* bundle, double seconds)
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--strict-sizes") == 0)
+    {
+        strict_sizes = true;
+        std::signal(SIGUSR1, ask_for_next_view);
+        ++argv;
+        --argc;
+    }
     const bool late = argc == 4 && std::strcmp(argv[3], "late") == 0;
     if (argc != 3 && !late)
     {
-        std::fprintf(stderr, "usage: bare-host BUNDLE SECONDS [late]\n");
+        std::fprintf(stderr, "usage: bare-host [--strict-sizes] BUNDLE SECONDS [late]\n");
         return 2;
     }
     if (late)
