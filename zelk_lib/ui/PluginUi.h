@@ -18,6 +18,10 @@ class LookAndFeel;
 class Model;
 class OGL_Layout;
 class PluginProcessor;
+namespace platform
+{
+class WindowEndWatch;
+}
 
 /// The editor base of the library: the layout reader with the embedded layout text, the main kit "plugin_ui", the
 /// connectors, the shared look-and-feel, the interface typeface, the size and scale, and the 50 ms tick. It creates no
@@ -134,5 +138,11 @@ private:
     void _on_resized();
     void _make_resizable();
     [[nodiscard]] float _read_scale() const;
+    /// Whether the host has destroyed the editor's window before removing the editor; the tick stops at the first
+    /// sign of it.
+    [[nodiscard]] bool _has_lost_window();
+
+    std::unique_ptr<platform::WindowEndWatch> _window_watch;
+    void* _watched_window = nullptr;
 };
 } // namespace zelk
