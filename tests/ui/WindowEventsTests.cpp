@@ -66,6 +66,41 @@ TEST(WindowEvents, AClickThatARoundTripReadOffTheConnectionReachesItsComponent)
     EXPECT_EQ(target.presses, 1);
     target.removeFromDesktop();
 }
+
+// A host may destroy its window, and the editor's inside it, before it removes the editor: the watch tells of that
+// end, and of no other window's.
+TEST(WindowEvents, AWatchedWindowEndsWhenDestroyedAndNotBefore)
+{
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    ASSERT_NE(display, nullptr);
+    const auto& x = *juce::X11Symbols::getInstance();
+    const auto make_window = [&]
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        XSetWindowAttributes attributes {};
+        const auto window = x.xCreateWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, CopyFromParent,
+                                            InputOutput, nullptr, 0, &attributes);
+        x.xMapWindow(display, window);
+        x.xSync(display, False);
+        return window;
+    };
+    const auto destroy = [&](::Window window)
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        x.xDestroyWindow(display, window);
+        x.xSync(display, False);
+    };
+    const auto watched = make_window();
+    const auto neighbour = make_window();
+
+    platform::WindowEndWatch watch { reinterpret_cast<void*>(watched) };
+    destroy(neighbour);
+    EXPECT_FALSE(test::pump_until([&] { return watch.has_ended(); }, 300)) << "another window's end was taken";
+
+    destroy(watched);
+    EXPECT_TRUE(test::pump_until([&] { return watch.has_ended(); }));
+    EXPECT_TRUE(watch.has_ended()) << "an end is not forgotten";
+}
 #endif
 } // namespace
 } // namespace zelk

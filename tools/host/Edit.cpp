@@ -20,6 +20,7 @@ constexpr double default_sample_rate = 48000.0;
 constexpr int block_size = 512;
 constexpr int meter_refresh_hz = 30;
 constexpr int end_watch_ms = 20;
+constexpr int late_end_ms = 2000;
 
 /// A second of noise that dies away, then a second of silence, for a user who brings no sound.
 juce::AudioBuffer<float> built_in_sound(double sample_rate)
@@ -261,14 +262,16 @@ void edit(const juce::File& input, const Settings& settings, double seconds, boo
         } loop_end;
         if (seconds > 0.0)
             loop_end.startTimer(static_cast<int>(seconds * 1000.0));
-        // A window destroyed by another client ends the program as its close button does.
+        // A window destroyed by another client ends the program as its close button does, but only after a while, as
+        // a host that learns of it late: the plug-in's editor, gone with the window, must stop drawing of itself.
         struct EndWatch final : juce::Timer
         {
             void timerCallback() override
             {
-                if (has_window_ended())
+                if (has_window_ended() && ++ticks_since_end * end_watch_ms >= late_end_ms)
                     juce::MessageManager::getInstance()->stopDispatchLoop();
             }
+            int ticks_since_end = 0;
         } end_watch;
         watch_window_end(window.getWindowHandle());
         end_watch.startTimer(end_watch_ms);

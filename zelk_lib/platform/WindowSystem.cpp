@@ -111,8 +111,76 @@ void deliver_waiting_window_events()
     if (waiting > 0)
         juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(x.xConnectionNumber(display));
 }
+
+struct WindowEndWatch::Connection
+{
+    const Xlib xlib;
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+WindowEndWatch::WindowEndWatch(void* native_window) : _connection(std::make_unique<Connection>())
+{
+    auto& c = *_connection;
+    const auto name = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
+    if (native_window == nullptr || name.isEmpty() || c.xlib.open_display == nullptr || c.xlib.select_input == nullptr
+        || c.xlib.flush == nullptr || c.xlib.pending == nullptr || c.xlib.next_event == nullptr)
+        return;
+    c.display = c.xlib.open_display(name.toRawUTF8());
+    if (c.display == nullptr)
+        return;
+    c.window = reinterpret_cast<Window>(native_window);
+    // This connection asks for nothing else, so that each of its events is about the watched window.
+    c.xlib.select_input(c.display, c.window, StructureNotifyMask);
+    c.xlib.flush(c.display);
+}
+
+WindowEndWatch::~WindowEndWatch()
+{
+    auto& c = *_connection;
+    if (c.display == nullptr)
+        return;
+    // As the atom keeper closes its own: a connection whose server has gone is only let go.
+    pollfd connection { ConnectionNumber(c.display), POLLIN, 0 };
+    if (poll(&connection, 1, 0) >= 0 && (connection.revents & (POLLHUP | POLLERR)) == 0 && c.xlib.close_display)
+        c.xlib.close_display(c.display);
+    else
+        close(connection.fd);
+}
+
+bool WindowEndWatch::has_ended()
+{
+    auto& c = *_connection;
+    if (_ended || c.display == nullptr)
+        return _ended;
+    // A connection that the server has hung up is not read, which would end the process in Xlib's handler of lost
+    // connections; the framework's own meets that on its next read.
+    pollfd connection { ConnectionNumber(c.display), POLLIN, 0 };
+    if (poll(&connection, 1, 0) < 0 || (connection.revents & (POLLHUP | POLLERR)) != 0)
+        return _ended;
+    while (c.xlib.pending(c.display) > 0)
+    {
+        XEvent event {};
+        c.xlib.next_event(c.display, &event);
+        if (event.type == DestroyNotify && event.xdestroywindow.window == c.window)
+            _ended = true;
+    }
+    return _ended;
+}
 #else
 void prepare_window_system() {}
 void deliver_waiting_window_events() {}
+
+struct WindowEndWatch::Connection
+{
+};
+
+WindowEndWatch::WindowEndWatch(void*) {}
+WindowEndWatch::~WindowEndWatch() = default;
+
+bool WindowEndWatch::has_ended()
+{
+    return false;
+}
 #endif
 } // namespace zelk::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace zelk::platform
 {
 /// Makes the window system ready for the framework's windows, before the framework first opens its display: to be
@@ -16,4 +18,28 @@ void prepare_window_system();
 /// called on the message thread, at the editor's pace; cheap where nothing waits. Does nothing before the framework
 /// has opened its display, where there is none, and on Windows.
 void deliver_waiting_window_events();
+
+/// Watches a window of the framework's for its end at another client's hands, as when a host destroys its own window,
+/// and the editor's inside it, before it removes the view. From then on every X request about the window fails, and
+/// a host without an X error handler ends on the first: the editor must send none. The watch listens on a connection
+/// of its own, which the server tells of the end as it tells the framework's, which passes over it. Message thread.
+/// Where there is no X display, and on Windows, the window never ends.
+class WindowEndWatch
+{
+public:
+    /// Takes the window's native handle, while the window is there.
+    explicit WindowEndWatch(void* native_window);
+    ~WindowEndWatch();
+
+    WindowEndWatch(const WindowEndWatch&) = delete;
+    WindowEndWatch& operator=(const WindowEndWatch&) = delete;
+
+    /// Whether the server has told of the window's end. Reads only what has come; never waits.
+    [[nodiscard]] bool has_ended();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> _connection;
+    bool _ended = false;
+};
 } // namespace zelk::platform

@@ -27,5 +27,9 @@ public:
     decltype(XInternAtoms)* const intern_atoms = _find<decltype(XInternAtoms)>("XInternAtoms");
     decltype(XSetErrorHandler)* const set_error_handler = _find<decltype(XSetErrorHandler)>("XSetErrorHandler");
     decltype(XFree)* const free = _find<decltype(XFree)>("XFree");
+    decltype(XSelectInput)* const select_input = _find<decltype(XSelectInput)>("XSelectInput");
+    decltype(XFlush)* const flush = _find<decltype(XFlush)>("XFlush");
+    decltype(XPending)* const pending = _find<decltype(XPending)>("XPending");
+    decltype(XNextEvent)* const next_event = _find<decltype(XNextEvent)>("XNextEvent");
 };
 } // namespace zelk::platform

@@ -198,9 +198,35 @@ std::unique_ptr<juce::ComponentTraverser> PluginUi::createKeyboardFocusTraverser
 
 void PluginUi::timerCallback()
 {
+    if (_has_lost_window())
+        return;
     on_ui_timer();
     set_showing(isShowing());
     // Last, as what it delivers may close the editor.
     platform::deliver_waiting_window_events();
+}
+
+bool PluginUi::_has_lost_window()
+{
+    auto* const peer = getPeer();
+    if (peer == nullptr)
+        return false;
+    if (_window_watch == nullptr || _watched_window != peer->getNativeHandle())
+    {
+        _watched_window = peer->getNativeHandle();
+        _window_watch = std::make_unique<platform::WindowEndWatch>(_watched_window);
+        return false;
+    }
+    if (!_window_watch->has_ended())
+        return false;
+
+    // Every question, paint and frame about the window would now fail, and each failure could end a host that has no
+    // X error handler. The tick, which asks and sets off paints, ends here; hidden, the editor paints no more, the
+    // OpenGL background lets its context go, and no component of the editor asks about the window, until the host
+    // removes the editor.
+    stopTimer();
+    setVisible(false);
+    log("The host destroyed the editor's window before removing the editor: the editor stops drawing.");
+    return true;
 }
 } // namespace zelk

@@ -18,6 +18,10 @@ class LookAndFeel;
 class Model;
 class OGL_Layout;
 class PluginProcessor;
+namespace platform
+{
+class WindowEndWatch;
+}
 
 /// The editor base of the library: the layout reader with the embedded layout text, the main kit "plugin_ui", the
 /// connectors, the shared look-and-feel, the interface typeface, the size and scale, and the 50 ms tick. It creates no
@@ -144,5 +148,11 @@ private:
     [[nodiscard]] float _read_scale() const;
     /// The stored height, or the area's unscaled height at the stored scale, fitted beside a host's window frame.
     [[nodiscard]] juce::Rectangle<int> _opening_size(juce::Rectangle<int> area) const;
+    /// Whether the host has destroyed the editor's window before removing the editor; the tick stops at the first
+    /// sign of it.
+    [[nodiscard]] bool _has_lost_window();
+
+    std::unique_ptr<platform::WindowEndWatch> _window_watch;
+    void* _watched_window = nullptr;
 };
 } // namespace zelk

@@ -11,11 +11,18 @@
 // host whose application object is static does: the view, the instance and the library go after the library's own
 // statics.
 //
+// With `shared-loop`: two instances whose views share the host's one run loop, both shown; one is closed, and the
+// other must keep its handlers and draw again where a window of the host's covered it; it then stays for the given
+// seconds.
+//
+// With `two-threads`: two instances, one view shown, whose handlers a second thread of the host's calls too, for the
+// given seconds and for a moment after the host's own thread has stopped; then both are torn down under a watchdog.
+//
 // With --strict-sizes, the host honours getSize as the VST3 interface describes it, and resizes its window only when
 // the size that the view asks for differs from the size that it answers; it shows each view until SIGUSR1 comes (or
 // the seconds run out), then makes the view anew for the same instance, as a user closes and reopens the editor.
 //
-//   bare-host [--strict-sizes] BUNDLE SECONDS [late]
+//   bare-host [--strict-sizes] BUNDLE SECONDS [late | shared-loop | two-threads]
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
@@ -29,20 +36,24 @@
 #include <pluginterfaces/vst/ivstmessage.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace Steinberg;
@@ -540,6 +551,463 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
     component->release();
 }
 
+/// The one run loop that a host hands to every view, which it may also call from more than one thread: each round
+/// works from a copy taken under the lock, holding a reference to each handler while it calls it.
+class SharedRunLoop final : public Resident<Linux::IRunLoop>
+{
+public:
+    SharedRunLoop() : Resident(Linux::IRunLoop_iid) {}
+
+    tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
+    {
+        if (handler == nullptr)
+            return kInvalidArgument;
+        handler->addRef();
+        const std::lock_guard lock { _mutex };
+        _handlers.push_back({ handler, fd });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler(Linux::IEventHandler* handler) override
+    {
+        std::vector<Linux::IEventHandler*> dropped;
+        {
+            const std::lock_guard lock { _mutex };
+            for (auto entry = _handlers.begin(); entry != _handlers.end();)
+                if (entry->handler == handler)
+                {
+                    dropped.push_back(entry->handler);
+                    entry = _handlers.erase(entry);
+                }
+                else
+                    ++entry;
+        }
+        for (auto* entry : dropped)
+            entry->release();
+        return dropped.empty() ? kInvalidArgument : kResultOk;
+    }
+
+    // The framework's client watches files only; a timer is refused, which the interface allows.
+    tresult PLUGIN_API registerTimer(Linux::ITimerHandler*, Linux::TimerInterval) override { return kNotImplemented; }
+    tresult PLUGIN_API unregisterTimer(Linux::ITimerHandler*) override { return kInvalidArgument; }
+
+    /// Waits up to 10 ms for the plug-in's files, then calls back each handler of a readable one that is still
+    /// registered.
+    void run_once()
+    {
+        std::vector<FileHandler> handlers;
+        {
+            const std::lock_guard lock { _mutex };
+            handlers = _handlers;
+            for (const auto& entry : handlers)
+                entry.handler->addRef();
+        }
+        std::vector<pollfd> files;
+        for (const auto& entry : handlers)
+            files.push_back({ entry.fd, POLLIN, 0 });
+        poll(files.data(), files.size(), 10);
+        for (std::size_t i = 0; i < files.size(); ++i)
+        {
+            if ((files[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && registered(handlers[i]))
+                handlers[i].handler->onFDIsSet(handlers[i].fd);
+            handlers[i].handler->release();
+        }
+    }
+
+    [[nodiscard]] std::size_t registrations() const
+    {
+        const std::lock_guard lock { _mutex };
+        return _handlers.size();
+    }
+
+private:
+    struct FileHandler
+    {
+        Linux::IEventHandler* handler;
+        Linux::FileDescriptor fd;
+    };
+
+    [[nodiscard]] bool registered(const FileHandler& handler) const
+    {
+        const std::lock_guard lock { _mutex };
+        for (const auto& entry : _handlers)
+            if (entry.handler == handler.handler && entry.fd == handler.fd)
+                return true;
+        return false;
+    }
+
+    mutable std::mutex _mutex;
+    std::vector<FileHandler> _handlers;
+};
+
+/// A host's window around one view, offering the host's one run loop.
+class SharedLoopFrame final : public IPlugFrame
+{
+public:
+    SharedLoopFrame(Display* display, Window window, SharedRunLoop& loop)
+        : _display(display),
+          _window(window),
+          _loop(loop)
+    {
+    }
+    virtual ~SharedLoopFrame() = default;
+
+    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
+    {
+        if (FUnknownPrivate::iidEqual(iid, Linux::IRunLoop_iid))
+            return _loop.queryInterface(iid, object);
+        if (FUnknownPrivate::iidEqual(iid, IPlugFrame_iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
+        {
+            *object = static_cast<IPlugFrame*>(this);
+            return kResultOk;
+        }
+        *object = nullptr;
+        return kNoInterface;
+    }
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+    tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
+    {
+        if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
+            return kInvalidArgument;
+        XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
+                      static_cast<unsigned>(size->getHeight()));
+        XFlush(_display);
+        return view->onSize(size);
+    }
+
+private:
+    Display* _display;
+    Window _window;
+    SharedRunLoop& _loop;
+};
+
+/// An instance with its controller and, once shown, its view in a host window at the given place.
+class LoopInstance
+{
+public:
+    LoopInstance(IPluginFactory& factory, Host& host)
+    {
+        for (int32 i = 0; _component == nullptr && i < factory.countClasses(); ++i)
+        {
+            PClassInfo info;
+            if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
+                factory.createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&_component));
+        }
+        if (_component == nullptr || _component->initialize(&host) != kResultOk)
+        {
+            fail("no audio effect could be made");
+            return;
+        }
+        TUID controller_id;
+        if (_component->getControllerClassId(controller_id) == kResultOk)
+            factory.createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&_controller));
+        if (_controller == nullptr || _controller->initialize(&host) != kResultOk)
+        {
+            fail("the effect's controller could not be made");
+            return;
+        }
+        _component_point = query<Vst::IConnectionPoint>(_component, Vst::IConnectionPoint_iid);
+        _controller_point = query<Vst::IConnectionPoint>(_controller, Vst::IConnectionPoint_iid);
+        if (_component_point != nullptr && _controller_point != nullptr)
+        {
+            _component_point->connect(_controller_point);
+            _controller_point->connect(_component_point);
+        }
+    }
+
+    ~LoopInstance()
+    {
+        close();
+        if (_component_point != nullptr && _controller_point != nullptr)
+        {
+            _component_point->disconnect(_controller_point);
+            _controller_point->disconnect(_component_point);
+        }
+        for (auto* point : { _component_point, _controller_point })
+            if (point != nullptr)
+                point->release();
+        if (_controller != nullptr)
+        {
+            _controller->terminate();
+            _controller->release();
+        }
+        if (_component != nullptr)
+        {
+            _component->terminate();
+            _component->release();
+        }
+    }
+
+    LoopInstance(const LoopInstance&) = delete;
+    LoopInstance& operator=(const LoopInstance&) = delete;
+
+    /// Shows the view in a new window of the host's at x, y; the window, if shown.
+    Window show(Display* display, SharedRunLoop& loop, int x, int y)
+    {
+        if (_controller == nullptr || (_view = _controller->createView(Vst::ViewType::kEditor)) == nullptr)
+        {
+            fail("the controller made no view");
+            return 0;
+        }
+        ViewRect size;
+        _view->getSize(&size);
+        const auto screen = DefaultScreen(display);
+        _display = display;
+        _window =
+            XCreateSimpleWindow(display, RootWindow(display, screen), x, y, static_cast<unsigned>(size.getWidth()),
+                                static_cast<unsigned>(size.getHeight()), 0, 0, BlackPixel(display, screen));
+        // Where the host puts it, with no window manager to choose.
+        XSizeHints hints {};
+        hints.flags = USPosition;
+        hints.x = x;
+        hints.y = y;
+        XSetWMNormalHints(display, _window, &hints);
+        XMapWindow(display, _window);
+        XSync(display, False);
+        _frame = std::make_unique<SharedLoopFrame>(display, _window, loop);
+        _view->setFrame(_frame.get());
+        if (_view->attached(reinterpret_cast<void*>(_window), kPlatformTypeX11EmbedWindowID) != kResultOk)
+            fail("the view did not take the window");
+        return _window;
+    }
+
+    /// Removes and destroys the view, and the host's window around it.
+    void close()
+    {
+        if (_view == nullptr)
+            return;
+        _view->removed();
+        _view->setFrame(nullptr);
+        _view->release();
+        _view = nullptr;
+        XDestroyWindow(_display, _window);
+        XSync(_display, False);
+    }
+
+private:
+    Vst::IComponent* _component = nullptr;
+    Vst::IEditController* _controller = nullptr;
+    Vst::IConnectionPoint* _component_point = nullptr;
+    Vst::IConnectionPoint* _controller_point = nullptr;
+    IPlugView* _view = nullptr;
+    std::unique_ptr<SharedLoopFrame> _frame;
+    Display* _display = nullptr;
+    Window _window = 0;
+};
+
+/// Runs the host's side of the loop on the calling thread for that long: the display's own events, then a round of
+/// the run loop.
+void run_shared_loop(Display* display, SharedRunLoop& loop, std::chrono::steady_clock::duration duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        while (XPending(display) > 0)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        loop.run_once();
+    }
+}
+
+/// The colours of a rectangle of the screen, by count, and whether any pixel is of the given one.
+std::pair<std::size_t, bool> screen_colours(Display* display, int x, int y, unsigned width, unsigned height,
+                                            unsigned long sought)
+{
+    XImage* image =
+        XGetImage(display, RootWindow(display, DefaultScreen(display)), x, y, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return { 0, false };
+    std::vector<unsigned long> seen;
+    bool found = false;
+    for (unsigned row = 0; row < height; row += 4)
+        for (unsigned column = 0; column < width; column += 4)
+        {
+            const auto pixel = XGetPixel(image, static_cast<int>(column), static_cast<int>(row));
+            found = found || pixel == sought;
+            if (seen.size() <= 64 && std::find(seen.begin(), seen.end(), pixel) == seen.end())
+                seen.push_back(pixel);
+        }
+    XDestroyImage(image);
+    return { seen.size(), found };
+}
+
+/// Two views on the host's one run loop: closing one must leave the other its handlers, and the other must draw again
+/// where a window of the host's lay over it for a moment. Then it shows for that long, for a click from outside.
+void share_one_loop(IPluginFactory& factory, Host& host, Display* display, double seconds)
+{
+    constexpr int shown_x = 0, closed_x = 900;
+    SharedRunLoop loop;
+    LoopInstance shown { factory, host };
+    auto closed = std::make_unique<LoopInstance>(factory, host);
+    const Window window = shown.show(display, loop, shown_x, 0);
+    closed->show(display, loop, closed_x, 0);
+    run_shared_loop(display, loop, std::chrono::seconds(2));
+    std::printf("two views open: %zu handlers registered\n", loop.registrations());
+
+    closed.reset();
+    std::printf("one view closed: %zu handlers registered\n", loop.registrations());
+    if (loop.registrations() == 0)
+        fail("closing one view took the handlers of the other");
+
+    // A window of one colour over the view, then gone: the view draws what it uncovers, or the colour stays.
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    const auto width = static_cast<unsigned>(attributes.width), height = static_cast<unsigned>(attributes.height);
+    XColor magenta { 0, 0xffff, 0, 0xffff, DoRed | DoGreen | DoBlue, 0 };
+    XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &magenta);
+    const auto screen = DefaultScreen(display);
+    const Window cover =
+        XCreateSimpleWindow(display, RootWindow(display, screen), shown_x, 0, width, height, 0, 0, magenta.pixel);
+    XSetWindowAttributes override {};
+    override.override_redirect = True;
+    XChangeWindowAttributes(display, cover, CWOverrideRedirect, &override);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    run_shared_loop(display, loop, std::chrono::milliseconds(200));
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+
+    const auto uncovered = std::chrono::steady_clock::now();
+    std::pair<std::size_t, bool> colours { 0, true };
+    while (colours.second || colours.first <= 16)
+    {
+        if (std::chrono::steady_clock::now() - uncovered > std::chrono::seconds(60))
+            return fail("the view did not draw again what a window of the host's had covered");
+        run_shared_loop(display, loop, std::chrono::milliseconds(100));
+        colours = screen_colours(display, shown_x, 0, width, height, magenta.pixel);
+    }
+    std::printf("drawn again, %zu colours, %lld ms after it was uncovered\n", colours.first,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - uncovered)
+                        .count()));
+    std::printf("shown in window 0x%lx\n", window);
+    std::fflush(stdout);
+    run_shared_loop(
+        display, loop,
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+/// Ends the process if the teardown it watches takes longer than a host would wait: a hung host is a failure.
+class TeardownWatchdog
+{
+public:
+    explicit TeardownWatchdog(std::chrono::seconds limit)
+        : _thread(
+            [this, limit]
+            {
+                std::unique_lock lock { _mutex };
+                if (!_done.wait_for(lock, limit, [this] { return _finished; }))
+                {
+                    std::fprintf(stderr, "bare-host: the instances were not torn down within %lld s: hung\n",
+                                 static_cast<long long>(limit.count()));
+                    std::fflush(stdout);
+                    _exit(3);
+                }
+            })
+    {
+    }
+    ~TeardownWatchdog()
+    {
+        {
+            const std::lock_guard lock { _mutex };
+            _finished = true;
+        }
+        _done.notify_one();
+        _thread.join();
+    }
+
+    TeardownWatchdog(const TeardownWatchdog&) = delete;
+    TeardownWatchdog& operator=(const TeardownWatchdog&) = delete;
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _finished = false;
+    std::thread _thread;
+};
+
+/// Two instances, one view shown, whose handlers a second thread of the host's calls as well as its own thread; the
+/// second goes on calling for a moment after the host's thread has stopped, and then both instances are torn down.
+void call_from_two_threads(IPluginFactory& factory, Host& host, Display* display, double seconds)
+{
+    // A host's teardown of two instances takes a second or so, and ten under the sanitizers on a busy machine.
+    constexpr std::chrono::seconds teardown_limit { 60 };
+    SharedRunLoop loop;
+    auto shown = std::make_unique<LoopInstance>(factory, host);
+    auto hidden = std::make_unique<LoopInstance>(factory, host);
+    shown->show(display, loop, 0, 0);
+
+    std::atomic<bool> runner_calls = true;
+    std::atomic<long> runner_rounds = 0;
+    std::thread runner(
+        [&]
+        {
+            while (runner_calls)
+            {
+                loop.run_once();
+                ++runner_rounds;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    run_shared_loop(
+        display, loop,
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+    // The host's thread has stopped calling; the runner's calls are the last before the teardown.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    runner_calls = false;
+    runner.join();
+    std::printf("a second thread called the run loop too, %ld rounds\n", runner_rounds.load());
+
+    const TeardownWatchdog watchdog { teardown_limit };
+    const auto start = std::chrono::steady_clock::now();
+    shown.reset();
+    hidden.reset();
+    std::printf(
+        "both instances torn down in %lld ms\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()));
+}
+
+/// The modes that test a host's run loop: shared by two views, or called from two threads. On the X display only.
+int run_loop_mode(const char* bundle, double seconds, const std::string& mode)
+{
+    const std::string path = std::string(bundle) + "/Contents/x86_64-linux/Vusk.so";
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto module_entry =
+        library != nullptr ? reinterpret_cast<bool (*)(void*)>(dlsym(library, "ModuleEntry")) : nullptr;
+    const auto module_exit = library != nullptr ? reinterpret_cast<bool (*)()>(dlsym(library, "ModuleExit")) : nullptr;
+    const auto get_factory =
+        library != nullptr ? reinterpret_cast<IPluginFactory* (*)()>(dlsym(library, "GetPluginFactory")) : nullptr;
+    if (module_entry == nullptr || module_exit == nullptr || get_factory == nullptr || !module_entry(library))
+    {
+        fail("the bundle has no VST3 entry points");
+        return 1;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    IPluginFactory* factory = get_factory();
+    if (display == nullptr || factory == nullptr)
+        fail(display == nullptr ? "no display answers" : "the bundle gives no factory");
+    else
+    {
+        Host host;
+        if (mode == "shared-loop")
+            share_one_loop(*factory, host, display, seconds);
+        else
+            call_from_two_threads(*factory, host, display, seconds);
+    }
+    if (factory != nullptr)
+        factory->release();
+    if (display != nullptr)
+        XCloseDisplay(display);
+    module_exit();
+    dlclose(library);
+    return failed ? 1 : 0;
+}
+
 /// Loads the library once and plays two instances, one after the other: in between, no instance and no window of
 /// the host's is left, so the plug-in's framework closes its display and opens it anew for the second.
 int run(const char* bundle, double seconds)
@@ -712,16 +1180,17 @@ int main(int argc, char* argv[])
         ++argv;
         --argc;
     }
-    const bool late = argc == 4 && std::strcmp(argv[3], "late") == 0;
-    if (argc != 3 && !late)
+    const std::string mode = argc == 4 ? argv[3] : "";
+    if ((argc != 3 && argc != 4) || (argc == 4 && mode != "late" && mode != "shared-loop" && mode != "two-threads"))
     {
-        std::fprintf(stderr, "usage: bare-host [--strict-sizes] BUNDLE SECONDS [late]\n");
+        std::fprintf(stderr, "usage: bare-host [--strict-sizes] BUNDLE SECONDS [late | shared-loop | two-threads]\n");
         return 2;
     }
-    if (late)
+    if (mode == "late")
         // Passed or failed is told at the very end, by the host object.
         return run_late(argv[1], std::atof(argv[2]));
-    const int result = run(argv[1], std::atof(argv[2]));
+    const int result =
+        mode.empty() ? run(argv[1], std::atof(argv[2])) : run_loop_mode(argv[1], std::atof(argv[2]), mode);
     std::printf("%s\n", result == 0 ? "passed" : "failed");
     return result;
 }
