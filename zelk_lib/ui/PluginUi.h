@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/SettingsFile.h"
+#include "zelk_lib/ui/EditorFocus.h"
 #include "zelk_lib/ui/UixSet.h"
 #include "zelk_lib/ui/layout/LayoutReader.h"
 #include "zelk_lib/ui/layout/Layoutable.h"
@@ -134,5 +135,7 @@ private:
     void _on_resized();
     void _make_resizable();
     [[nodiscard]] float _read_scale() const;
+
+    EditorFocus _focus { *this };
 };
 } // namespace zelk

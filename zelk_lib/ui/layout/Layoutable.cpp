@@ -41,6 +41,9 @@ Layoutable::Layoutable(EditorContext& editor, juce::Component& self) : ui(editor
     ui.colour_updater._on_reload.connect(this, &Layoutable::on_colours_reloaded);
     _add_common_params();
     _component.setName("layoutable");
+    // A click takes the keyboard focus for a text field alone, which takes it itself: keys that the widget does not
+    // edit belong to the host.
+    _component.setMouseClickGrabsKeyboardFocus(false);
 }
 
 Layoutable::~Layoutable()

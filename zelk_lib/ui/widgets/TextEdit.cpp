@@ -25,6 +25,8 @@ TextEdit::TextEdit(EditorContext& editor) : Layoutable(editor, *this)
             unfocusAllComponents();
     };
 
+    // The one widget that a click gives the keyboard focus.
+    setMouseClickGrabsKeyboardFocus(true);
     addListener(this);
     setMultiLine(true, true);
     TextEdit::resized();
