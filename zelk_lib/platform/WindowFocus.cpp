@@ -74,11 +74,11 @@ bool holds(::Display* display, ::Window own, ::Window focus)
     return focus == own || lies_below(display, own, focus);
 }
 
-/// Whether the window lies within the top-level window that holds the plug-in's window, but outside that: asked with
-/// the server grabbed.
-bool lies_elsewhere_in_frame(::Display* display, ::Window own, ::Window window)
+/// Whether the window lies within the top-level window that holds the plug-in's window (or the one given beside it),
+/// but outside that: asked with the server grabbed.
+bool lies_elsewhere_in_frame(::Display* display, ::Window own, ::Window window, ::Window beside = 0)
 {
-    const auto frame = top_level_of(display, own);
+    const auto frame = top_level_of(display, beside != 0 ? beside : own);
     return frame != 0 && window != own && (window == frame || lies_below(display, frame, window));
 }
 
@@ -139,7 +139,7 @@ std::uintptr_t focus_outside(void* native_window)
     return focus == 0 || holds(connection.display, connection.own, focus) ? 0 : focus;
 }
 
-bool give_focus_back(std::uintptr_t window, void* native_window)
+bool give_focus_back(std::uintptr_t window, void* native_window, void* beside)
 {
     const Connection connection { native_window };
     const auto target = static_cast<::Window>(window);
@@ -152,7 +152,7 @@ bool give_focus_back(std::uintptr_t window, void* native_window)
 
     // Only a window of the same top-level window is looked for, with no other client served meanwhile.
     const ServerGrab grab { connection.display };
-    if (!lies_elsewhere_in_frame(connection.display, connection.own, target))
+    if (!lies_elsewhere_in_frame(connection.display, connection.own, target, reinterpret_cast<::Window>(beside)))
         return false;
     juce::X11Symbols::getInstance()->xSetInputFocus(connection.display, target, RevertToParent, CurrentTime);
     return true;
@@ -188,7 +188,7 @@ std::uintptr_t focus_outside(void* native_window)
     return reinterpret_cast<std::uintptr_t>(focus);
 }
 
-bool give_focus_back(std::uintptr_t window, void* native_window)
+bool give_focus_back(std::uintptr_t window, void* native_window, void*)
 {
     auto* const focus = GetFocus();
     const auto own = static_cast<HWND>(native_window);
@@ -211,7 +211,7 @@ std::uintptr_t focus_outside(void*)
     return 0;
 }
 
-bool give_focus_back(std::uintptr_t, void*)
+bool give_focus_back(std::uintptr_t, void*, void*)
 {
     return false;
 }

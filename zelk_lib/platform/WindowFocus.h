@@ -16,10 +16,10 @@ namespace zelk::platform
 [[nodiscard]] std::uintptr_t focus_outside(void* native_window);
 
 /// Gives the system's keyboard focus back to a window that `focus_outside` named, when the focus lies within the given
-/// native window now and that window still exists: on X, only a window within the same top-level window, which is
-/// found without a question that could fail on a window gone meanwhile. True when the focus was given. Message thread
-/// only.
-bool give_focus_back(std::uintptr_t window, void* native_window);
+/// native window now and that window still exists: on X, only a window within the top-level window that holds the
+/// native window (or, for a window of its own such as a prompt, the one that holds `beside`), which is found without a
+/// question that could fail on a window gone meanwhile. True when the focus was given. Message thread only.
+bool give_focus_back(std::uintptr_t window, void* native_window, void* beside = nullptr);
 
 /// Whether the keys pressed while the pointer lies over the given native window pass it by, to the host's window
 /// around it, as they do where the window asks for none: on X, where the host holds the focus in its top-level
