@@ -4,11 +4,11 @@
 
 namespace zelk
 {
-/// Keeps the editor from taking the host's keys: a click takes the keyboard focus for a text field alone, a click
-/// beside the field being edited ends its edit, and whenever no widget has the framework's focus, the system's focus
-/// goes back to the host's window that the editor took it from (see `HostFrameFocus`). Tab, the focus
-/// order and the accessibility titles stay as they are. While no component of the editor has the framework's focus,
-/// the keys pressed with the pointer over the editor pass its window by, to the host's window. Message thread only.
+/// Keeps the editor from taking the host's keys: a click gives the keyboard focus to a text field alone, a click beside
+/// the field being edited ends its edit, and whenever no widget has the framework's focus, the system's focus goes back
+/// to the host's window that the editor took it from (see `HostFrameFocus`), and the keys pressed with the pointer over
+/// the editor pass its window by, to the host's window. Tab, the focus order and the accessibility titles stay as they
+/// are, and a widget that they reach keeps the focus and its keys. Message thread only.
 class EditorFocus final : private juce::MouseListener, private juce::FocusChangeListener
 {
 public:

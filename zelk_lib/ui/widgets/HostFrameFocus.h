@@ -4,8 +4,9 @@
 
 namespace zelk
 {
-/// The editor takes the system's keyboard focus only for a text field being edited, and gives it back to the host's
-/// window when the edit ends, so that the host's keys (its space bar above all) stay the host's. On a system that
+/// The editor holds the system's keyboard focus only for a widget that uses keys (a text field being edited, or a
+/// widget that the Tab key or a screen reader reached), and gives it back to the host's window when the edit ends,
+/// so that the host's keys (its space bar above all) stay the host's. On a system that
 /// hands no key on from the plug-in's window to the host's, a click that took the focus would keep them from the
 /// host until the user clicked into the host's window. Message thread only.
 ///

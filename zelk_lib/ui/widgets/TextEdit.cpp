@@ -25,7 +25,7 @@ TextEdit::TextEdit(EditorContext& editor) : Layoutable(editor, *this)
             unfocusAllComponents();
     };
 
-    // The one widget that a click gives the keyboard focus.
+    // A text field takes the keyboard focus at a click, as no other widget does.
     setMouseClickGrabsKeyboardFocus(true);
     addListener(this);
     setMultiLine(true, true);
