@@ -200,8 +200,11 @@ void TheUi::_watch_focus()
         return;
     last_focused = focused;
 
-    // Widgets without a name keep no focus: the keys go on to the host.
-    if (auto* layoutable = Layoutable::of(focused); layoutable != nullptr && focused->getName().isEmpty())
+    // Widgets without a name keep no focus: the keys go on to the host. The editor takes the framework's focus only
+    // where its window already holds the system's, which it never takes from the host for this.
+    auto* window = getPeer();
+    if (auto* layoutable = Layoutable::of(focused);
+        layoutable != nullptr && focused->getName().isEmpty() && window != nullptr && window->isFocused())
         grabKeyboardFocus();
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zelk
 {
 namespace
@@ -245,6 +247,42 @@ TEST(Editor, CountsItselfAmongTheProcessorsOpenEditorsAndAnswersNoKey)
     rig.close();
     EXPECT_EQ(rig.processor->get_num_open_editors().load(), 0);
 }
+/// Presses and releases the left button over the component's centre, through its window, as the system's pointer does.
+void click_through_window(juce::Component& target)
+{
+    auto* window = target.getPeer();
+    ASSERT_NE(window, nullptr);
+    const auto at = window->getComponent().getLocalPoint(&target, target.getLocalBounds().getCentre()).toFloat();
+    const auto now = juce::Time::currentTimeMillis();
+    for (const auto& [buttons, time] : { std::pair { juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), now },
+                                         std::pair { juce::ModifierKeys(), now + 1 } })
+        window->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 time);
+}
+
+TEST(Editor, AClickOnADialOrBesideTheWidgetsLeavesTheKeyboardFocusToTheHostWhileTabStillReachesTheDials)
+{
+    EditorRig rig;
+    auto& editor = rig.open();
+    const auto dials = editor.main_kit.get_all<LabeledSlider>();
+    ASSERT_FALSE(dials.empty());
+
+    for (auto* dial : dials)
+    {
+        click_through_window(*dial);
+        EXPECT_FALSE(editor.hasKeyboardFocus(true)) << dial->getTitle();
+    }
+    click_through_window(rig.get("ogl_master"));
+    EXPECT_FALSE(editor.hasKeyboardFocus(true)) << "beside the widgets";
+
+    const auto reachable = editor.createKeyboardFocusTraverser()->getAllComponents(&editor);
+    for (auto* dial : dials)
+        EXPECT_TRUE(std::any_of(reachable.begin(), reachable.end(),
+                                [dial](const juce::Component* c) { return c == dial || dial->isParentOf(c); }))
+            << dial->getTitle();
+}
+
 TEST(Editor, WaitsForItsRealSizeInsideProToolsAndMayCloseBeforeIt)
 {
     set_host("ProTools");

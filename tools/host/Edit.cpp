@@ -214,7 +214,7 @@ private:
 };
 } // namespace
 
-void edit(const juce::File& input, const Settings& settings, double seconds, bool keep_focus)
+void edit(const juce::File& input, const Settings& settings, double seconds, std::optional<HostFocus> host_focus)
 {
     if (!prepare_x_display() || juce::Desktop::getInstance().getDisplays().displays.isEmpty())
         throw Failure { "there is no display to show the plug-in on; render a file instead (vusk-host --help)" };
@@ -250,8 +250,8 @@ void edit(const juce::File& input, const Settings& settings, double seconds, boo
     {
         HostWindow window { plugin, player };
         std::unique_ptr<FocusKeeper> focus_keeper;
-        if (keep_focus)
-            focus_keeper = std::make_unique<FocusKeeper>(window);
+        if (host_focus.has_value())
+            focus_keeper = std::make_unique<FocusKeeper>(window, *host_focus);
         if (!plugin.instance().hasEditor())
             std::cout << plugin.instance().getName() << " has no editor; the window shows its "
                       << plugin.instance().getParameters().size() << " parameters.\n";

@@ -21,11 +21,13 @@ constexpr auto usage = R"(Usage:
   vusk-host render IN.wav OUT.wav [options] [--tail SECONDS]
       Plays a mono or stereo WAV or AIFF file through Vusk into a stereo WAV of 32-bit floats, which may
       pass full scale. --tail adds that many seconds of silence after the input, to hear the effect die away.
-  vusk-host edit [IN.wav] [options] [--seconds SECONDS] [--keep-focus]
+  vusk-host edit [IN.wav] [options] [--seconds SECONDS] [--keep-focus | --hold-focus]
       Shows Vusk and loops the file (or a built-in sound) through it: audibly where there is a sound
       device, with the meters moving where there is none. --seconds closes the window after that long.
       --keep-focus keeps the keyboard focus in the window, as some hosts do: it takes the focus back
-      from Vusk after each click, and passes the keys on to Vusk's window (X only).
+      from Vusk after each click, and passes the keys on to Vusk's window (X only). --hold-focus holds the
+      focus in the window, as a host that keeps its own keys does, lets Vusk take it, and says on its
+      output each key that reaches the window itself (X only).
   vusk-host abuse [--seconds SECONDS] [--seed NUMBER] [--editors COUNT] [--plugin BUNDLE]
       Plays 16 instances of Vusk as a hostile host would, for that long (10 s by default): four audio threads,
       blocks of 0 to 8192 samples at 8 to 384 kHz, all parameters automated, states stored and restored from a
@@ -70,7 +72,7 @@ int run(const juce::StringArray& args)
     juce::StringArray files;
     double tail_seconds = 0.0;
     double window_seconds = 0.0;
-    bool keep_focus = false;
+    std::optional<HostFocus> host_focus;
     AbuseJob abuse_job;
     for (int i = 1; i < args.size(); ++i)
     {
@@ -91,7 +93,9 @@ int run(const juce::StringArray& args)
         else if (arg == "--seconds" && command == "edit")
             window_seconds = number_argument(value(), "the seconds");
         else if (arg == "--keep-focus" && command == "edit")
-            keep_focus = true;
+            host_focus = HostFocus::taken_back;
+        else if (arg == "--hold-focus" && command == "edit")
+            host_focus = HostFocus::held;
         else if (arg == "--seconds" && command == "abuse")
             abuse_job.seconds = number_argument(value(), "the seconds");
         else if (arg == "--seed" && command == "abuse")
@@ -130,7 +134,7 @@ int run(const juce::StringArray& args)
     {
         if (files.size() > 1)
             throw Failure { "edit takes one input file at most; see vusk-host --help" };
-        edit(files.isEmpty() ? juce::File {} : file_argument(files[0]), settings, window_seconds, keep_focus);
+        edit(files.isEmpty() ? juce::File {} : file_argument(files[0]), settings, window_seconds, host_focus);
     }
     return 0;
 }

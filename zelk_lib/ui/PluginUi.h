@@ -2,6 +2,7 @@
 
 #include "zelk_lib/core/Logging.h"
 #include "zelk_lib/core/SettingsFile.h"
+#include "zelk_lib/ui/EditorFocus.h"
 #include "zelk_lib/ui/UixSet.h"
 #include "zelk_lib/ui/layout/LayoutReader.h"
 #include "zelk_lib/ui/layout/Layoutable.h"
@@ -154,5 +155,7 @@ private:
 
     std::unique_ptr<platform::WindowEndWatch> _window_watch;
     void* _watched_window = nullptr;
+
+    EditorFocus _focus { *this };
 };
 } // namespace zelk

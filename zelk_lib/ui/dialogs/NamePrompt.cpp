@@ -1,6 +1,7 @@
 #include "zelk_lib/ui/dialogs/NamePrompt.h"
 
 #include "zelk_lib/platform/LetterCase.h"
+#include "zelk_lib/platform/WindowFocus.h"
 #include "zelk_lib/ui/layout/NamedColour.h"
 #include "zelk_lib/ui/widgets/UpperCaseFilter.h"
 
@@ -11,7 +12,8 @@ namespace
 constexpr int ok_result = 1;
 constexpr int cancel_result = -1;
 
-/// Leaves the modal state, without an answer, when the owner goes first.
+/// Leaves the modal state, without an answer, when the owner goes first. It takes the keyboard focus while it shows,
+/// and gives it back as it goes to the host's window that held it when it opened.
 class PromptWindow : public juce::AlertWindow, private juce::ComponentListener
 {
 public:
@@ -21,12 +23,19 @@ public:
     {
         if (owner != nullptr)
             owner->addComponentListener(this);
+        if (auto* window = owner != nullptr ? owner->getPeer() : nullptr)
+            _host_window = platform::focus_outside(window->getNativeHandle());
     }
 
     ~PromptWindow() override
     {
-        if (auto* owner = _owner.getComponent())
+        auto* owner = _owner.getComponent();
+        if (owner != nullptr)
             owner->removeComponentListener(this);
+        auto* own_window = getPeer();
+        auto* owner_window = owner != nullptr ? owner->getPeer() : nullptr;
+        if (own_window != nullptr && owner_window != nullptr)
+            platform::give_focus_back(_host_window, own_window->getNativeHandle(), owner_window->getNativeHandle());
     }
 
     [[nodiscard]] bool owner_gone() const { return _had_owner && _owner == nullptr; }
@@ -40,6 +49,7 @@ private:
 
     juce::Component::SafePointer<juce::Component> _owner;
     const bool _had_owner = _owner != nullptr;
+    std::uintptr_t _host_window = 0;
 };
 
 juce::Colour named(const char* name)

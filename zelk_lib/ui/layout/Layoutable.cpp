@@ -41,6 +41,8 @@ Layoutable::Layoutable(EditorContext& editor, juce::Component& self) : ui(editor
     ui.colour_updater._on_reload.connect(this, &Layoutable::on_colours_reloaded);
     _add_common_params();
     _component.setName("layoutable");
+    // A click gives the keyboard focus to a text field alone: the keys that a widget does not edit are the host's.
+    _component.setMouseClickGrabsKeyboardFocus(false);
 }
 
 Layoutable::~Layoutable()

@@ -4,6 +4,48 @@
 
 namespace zelk
 {
+namespace
+{
+/// The property of the top-level component that holds the host's window to give the focus back to.
+const juce::Identifier host_window_property { "zelk_host_focus_window" };
+} // namespace
+
+bool HostFrameFocus::takes_keys(const juce::Component* component)
+{
+    const auto* field = dynamic_cast<const juce::TextEditor*>(component);
+    return field != nullptr && !field->isReadOnly() && field->isEnabled();
+}
+
+void HostFrameFocus::note_host_window(juce::Component& component)
+{
+    auto* window = component.getPeer();
+    if (window == nullptr)
+        return;
+    auto& properties = window->getComponent().getProperties();
+    if (const auto host = platform::focus_outside(window->getNativeHandle()); host != 0)
+        properties.set(host_window_property, static_cast<juce::int64>(host));
+}
+
+void HostFrameFocus::give_back(juce::Component& top_level)
+{
+    auto* window = top_level.getPeer();
+    if (window == nullptr)
+        return;
+
+    auto& properties = top_level.getProperties();
+    if (const auto host = platform::focus_outside(window->getNativeHandle()); host != 0)
+    {
+        properties.set(host_window_property, static_cast<juce::int64>(host));
+        return;
+    }
+
+    if (!properties.contains(host_window_property))
+        return;
+
+    const auto host = static_cast<juce::int64>(properties[host_window_property]);
+    platform::give_focus_back(static_cast<std::uintptr_t>(host), window->getNativeHandle());
+}
+
 void HostFrameFocus::gained(juce::Component& field)
 {
     auto* window = field.getPeer();
@@ -29,7 +71,7 @@ bool HostFrameFocus::keeps_focus(juce::Component& field, juce::Component::FocusC
         return false;
 
     auto* window = field.getPeer();
-    if (window == nullptr || window->getLastFocusedSubcomponent() != &field
+    if (window == nullptr || window->getLastFocusedSubcomponent() != &field || !window->getComponent().isMouseOver(true)
         || !platform::focus_is_elsewhere_in_frame(window->getNativeHandle()))
         return false;
 

@@ -25,6 +25,8 @@ TextEdit::TextEdit(EditorContext& editor) : Layoutable(editor, *this)
             unfocusAllComponents();
     };
 
+    // A text field takes the keyboard focus at a click, as no other widget does.
+    setMouseClickGrabsKeyboardFocus(true);
     addListener(this);
     setMultiLine(true, true);
     TextEdit::resized();

@@ -163,6 +163,9 @@ std::unique_ptr<juce::AccessibilityHandler> TextLabel::createAccessibilityHandle
 
 juce::TextEditor* TextLabel::createEditorComponent()
 {
+    // The label hands the system's focus to its editor as soon as this returns: a label edited from the keyboard
+    // or by a screen reader, with no pointer over the editor, notes the host's window here.
+    HostFrameFocus::note_host_window(*this);
     auto editor = std::make_unique<LabelEditor>(getName());
     const auto is_multiline = _edit_multiline != 0.0f;
 
