@@ -26,6 +26,8 @@
 //
 // Prints what it asked and what it was answered; exits with 1 on an answer that no host can use.
 
+#include "tests/host/HostParts.h"
+
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/gui/iplugview.h>
@@ -60,56 +62,14 @@ using namespace Steinberg;
 
 namespace
 {
-template <typename Interface>
-Interface* query(FUnknown* object, const TUID iid)
+using host_parts::is_new_size;
+using host_parts::query;
+using host_parts::Resident;
+
+/// The host as the plug-in sees it.
+struct Host final : host_parts::NamedHost
 {
-    void* found = nullptr;
-    return object != nullptr && object->queryInterface(iid, &found) == kResultOk ? static_cast<Interface*>(found)
-                                                                                 : nullptr;
-}
-
-/// An object that lives on the host's stack for as long as the plug-in may call it.
-template <typename Interface>
-class Resident : public Interface
-{
-public:
-    explicit Resident(const TUID iid) : _iid(iid) {}
-    virtual ~Resident() = default;
-
-    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
-    {
-        if (FUnknownPrivate::iidEqual(iid, _iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
-        {
-            *object = this;
-            return kResultOk;
-        }
-        *object = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-
-private:
-    const char* _iid;
-};
-
-class Host final : public Resident<Vst::IHostApplication>
-{
-public:
-    Host() : Resident(Vst::IHostApplication_iid) {}
-
-    tresult PLUGIN_API getName(Vst::String128 name) override
-    {
-        const char text[] = "bare-host";
-        for (std::size_t i = 0; i < sizeof text; ++i)
-            name[i] = static_cast<char16>(text[i]);
-        return kResultOk;
-    }
-    tresult PLUGIN_API createInstance(TUID, TUID, void** object) override
-    {
-        *object = nullptr;
-        return kResultFalse;
-    }
+    Host() : NamedHost("bare-host") {}
 };
 
 // The strict host's sizes ---------------------------------------------------------------------------------------------
@@ -128,19 +88,6 @@ bool take_next_view_request()
     const bool asked = next_view_asked != 0;
     next_view_asked = 0;
     return asked;
-}
-
-/// Whether a host that honours getSize has anything to do for the view's request: the view answers the size that it
-/// holds until the host calls onSize, so a request for that size needs nothing done.
-bool is_new_size(IPlugView& view, const ViewRect& asked)
-{
-    ViewRect held;
-    const bool answered = view.getSize(&held) == kResultTrue;
-    const bool differs = !answered || held.getWidth() != asked.getWidth() || held.getHeight() != asked.getHeight();
-    std::printf("resizeView %d x %d, getSize %d x %d: %s\n", asked.getWidth(), asked.getHeight(), held.getWidth(),
-                held.getHeight(), differs ? "the window follows" : "nothing to do");
-    std::fflush(stdout);
-    return differs;
 }
 
 /// The host's window around the view, which follows the size that the view asks for, and the host's run loop, which

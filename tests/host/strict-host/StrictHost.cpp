@@ -9,6 +9,8 @@
 // Prints each request, what it did, and where the window's inside lies on the screen, for a check to click into;
 // exits with 1 on a failure.
 
+#include "tests/host/HostParts.h"
+
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -41,64 +43,18 @@ void fail(const char* what)
     failed = true;
 }
 
-class HostApplication final : public Vst::IHostApplication
-{
-public:
-    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
-    {
-        if (FUnknownPrivate::iidEqual(iid, Vst::IHostApplication_iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
-        {
-            *object = this;
-            return kResultOk;
-        }
-        *object = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-
-    tresult PLUGIN_API getName(Vst::String128 name) override
-    {
-        const char text[] = "strict-host";
-        for (std::size_t i = 0; i < sizeof text; ++i)
-            name[i] = static_cast<char16>(text[i]);
-        return kResultOk;
-    }
-    tresult PLUGIN_API createInstance(TUID, TUID, void** object) override
-    {
-        *object = nullptr;
-        return kResultFalse;
-    }
-};
-
 /// The window around one view. Its size follows the view's requests that getSize shows to be new, and the view
 /// follows every size that the window takes.
-class Frame final : public IPlugFrame
+class Frame final : public host_parts::Resident<IPlugFrame>
 {
 public:
-    tresult PLUGIN_API queryInterface(const TUID iid, void** object) override
-    {
-        if (FUnknownPrivate::iidEqual(iid, IPlugFrame_iid) || FUnknownPrivate::iidEqual(iid, FUnknown_iid))
-        {
-            *object = this;
-            return kResultOk;
-        }
-        *object = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
+    Frame() : Resident(IPlugFrame_iid) {}
 
     tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
     {
         if (view == nullptr || view != _view || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
             return kInvalidArgument;
-        ViewRect held;
-        const bool answered = view->getSize(&held) == kResultTrue;
-        const bool differs = !answered || held.getWidth() != size->getWidth() || held.getHeight() != size->getHeight();
-        std::printf("resizeView %d x %d, getSize %d x %d: %s\n", size->getWidth(), size->getHeight(), held.getWidth(),
-                    held.getHeight(), differs ? "the window follows" : "nothing to do");
-        std::fflush(stdout);
+        const bool differs = host_parts::is_new_size(*view, *size);
         if (differs)
             set_inner_size(size->getWidth(), size->getHeight());
         return kResultTrue;
@@ -250,7 +206,7 @@ int run(const char* bundle, double seconds, const std::string& next)
     window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
     RegisterClassW(&window_class);
 
-    HostApplication host;
+    host_parts::NamedHost host("strict-host");
     IPluginFactory* factory = get_factory();
     Vst::IComponent* component = nullptr;
     for (int32 i = 0; factory != nullptr && component == nullptr && i < factory->countClasses(); ++i)
