@@ -59,7 +59,9 @@ void EditorFocus::_follow_focus()
 
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
     const bool pass = focused == nullptr || !_editor.isParentOf(focused);
-    if (pass)
+    // An open menu, or another modal component, keeps the focus until it closes: a menu that lost it to the host's
+    // window at the click that opened it stopped following the pointer on Windows, its submenus never opening.
+    if (pass && juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0)
         HostFrameFocus::give_back(window->getComponent());
     else
         HostFrameFocus::note_host_window(_editor);
