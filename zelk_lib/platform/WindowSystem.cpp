@@ -114,7 +114,7 @@ void deliver_waiting_window_events()
 
 struct WindowEndWatch::Connection
 {
-    const Xlib xlib;
+    const Xlib xlib {};
     Display* display = nullptr;
     Window window = 0;
 };
