@@ -18,12 +18,16 @@ bool HostFrameFocus::takes_keys(const juce::Component* component)
 
 void HostFrameFocus::note_host_window(juce::Component& component)
 {
-    auto* window = component.getPeer();
-    if (window == nullptr)
-        return;
-    auto& properties = window->getComponent().getProperties();
-    if (const auto host = platform::focus_outside(window->getNativeHandle()); host != 0)
-        properties.set(host_window_property, static_cast<juce::int64>(host));
+    if (auto* window = component.getPeer())
+        _note_focus_outside(*window);
+}
+
+bool HostFrameFocus::_note_focus_outside(juce::ComponentPeer& window)
+{
+    const auto host = platform::focus_outside(window.getNativeHandle());
+    if (host != 0)
+        window.getComponent().getProperties().set(host_window_property, static_cast<juce::int64>(host));
+    return host != 0;
 }
 
 void HostFrameFocus::give_back(juce::Component& top_level)
@@ -32,14 +36,8 @@ void HostFrameFocus::give_back(juce::Component& top_level)
     if (window == nullptr)
         return;
 
-    auto& properties = top_level.getProperties();
-    if (const auto host = platform::focus_outside(window->getNativeHandle()); host != 0)
-    {
-        properties.set(host_window_property, static_cast<juce::int64>(host));
-        return;
-    }
-
-    if (!properties.contains(host_window_property))
+    const auto& properties = top_level.getProperties();
+    if (_note_focus_outside(*window) || !properties.contains(host_window_property))
         return;
 
     const auto host = static_cast<juce::int64>(properties[host_window_property]);

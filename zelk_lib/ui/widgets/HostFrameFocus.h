@@ -6,9 +6,9 @@ namespace zelk
 {
 /// The editor holds the system's keyboard focus only for a widget that uses keys (a text field being edited, or a
 /// widget that the Tab key or a screen reader reached), and gives it back to the host's window when the edit ends,
-/// so that the host's keys (its space bar above all) stay the host's. On a system that
-/// hands no key on from the plug-in's window to the host's, a click that took the focus would keep them from the
-/// host until the user clicked into the host's window. Message thread only.
+/// so that the host's keys (its space bar above all) stay the host's. On a system that hands no key on from the
+/// plug-in's window to the host's, a click that took the focus would keep them from the host until the user clicked
+/// into the host's window. Message thread only.
 ///
 /// The framework's window takes the system's focus at every press of a mouse button, before any component hears of
 /// it, so the editor notes where the focus lay as the pointer moves over it, and gives it back unless a field took the
@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool keeps_focus(juce::Component& field, juce::Component::FocusChangeType cause);
 
 private:
+    /// Notes the host's window that holds the system's focus, when another than this window does; true when it noted.
+    static bool _note_focus_outside(juce::ComponentPeer& window);
+
     bool _noting = false;
 };
 } // namespace zelk
