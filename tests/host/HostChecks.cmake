@@ -141,6 +141,20 @@ exec @command or die;
     endforeach()
 endif()
 
+# A render whose output goes to a pipe that nobody reads any more ends well, with its file written.
+if(NOT EMULATOR)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/home/config"
+                "XDG_DATA_HOME=${WORK}/home/data"
+                sh -c "(\"$0\" render in.wav piped.wav; echo $? > piped.status) 2>&1 | true" "${HOST}"
+        WORKING_DIRECTORY "${WORK}")
+    file(READ "${WORK}/piped.status" status)
+    if(NOT status STREQUAL "0\n" OR NOT EXISTS "${WORK}/piped.wav")
+        message(FATAL_ERROR "vusk-host, its output piped to a reader that had gone, ended with ${status}")
+    endif()
+    file(REMOVE "${WORK}/piped.status")
+endif()
+
 # scripts/run checks the shape of its arguments before it builds anything, each failure in one line of its own.
 if(NOT EMULATOR)
     set(run_cases

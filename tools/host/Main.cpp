@@ -10,6 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 
@@ -145,6 +146,12 @@ int main(int argc, char* argv[])
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)
         args.add(juce::String::fromUTF8(argv[i]));
+
+#if defined(SIGPIPE)
+    // Output that nobody reads any more, a pipe closed behind it, costs a failed write and not the render: the file is
+    // written and the exit status says so.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     // A render takes the interruptions from the start: the framework's set-up and the loading take a while, and an
     // interruption then must end it too.
