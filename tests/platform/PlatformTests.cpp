@@ -80,6 +80,14 @@ TEST(Paths, ATypedNameFindsAChildOfAnotherCase)
     ASSERT_TRUE(scratch("Pads").createDirectory());
     EXPECT_EQ(platform::find_child(test::scratch_folder(), "PADS").value().getFileName(), "Pads");
     EXPECT_EQ(platform::find_child(test::scratch_folder(), "KEYS").value().getFileName(), "KEYS");
+
+    // Twins, as only a file system that tells case apart holds them: the one that the menus list first, by its bytes.
+    if (platform::paths_ignore_case())
+        return;
+    for (const auto* twin : { "pads", "PADs" })
+        ASSERT_TRUE(scratch(twin).createDirectory());
+    EXPECT_EQ(platform::find_child(test::scratch_folder(), "PADS").value().getFileName(), "PADs");
+    EXPECT_EQ(platform::find_child(test::scratch_folder(), "pads").value().getFileName(), "pads");
 }
 
 TEST(Paths, AFailedReplacementKeepsTheTarget)

@@ -29,7 +29,8 @@ namespace zelk::platform
 [[nodiscard]] std::optional<juce::File> direct_child(const juce::File& folder, const juce::String& name);
 
 /// Like `direct_child`, but an existing child whose name differs only in case is found under its own name, on any
-/// file system: a typed name is a person's, who does not mean a second folder by "PADS" beside "Pads".
+/// file system: a typed name is a person's, who does not mean a second folder by "PADS" beside "Pads". Where several
+/// do ("Pads" and "pads"), it is the one that the menus list first.
 [[nodiscard]] std::optional<juce::File> find_child(const juce::File& folder, const juce::String& name);
 
 /// Whether another entry of the file's folder has a name that differs from the file's in letter case alone, as only a
