@@ -1,13 +1,21 @@
 #pragma once
 
-// What the test hosts with VST3 code of their own share: the host's own objects, and the strict reading of getSize.
+// What the test hosts with VST3 code of their own share: the host's own objects, the effect that they make, and the
+// strict reading of getSize.
 
 #include <pluginterfaces/base/funknown.h>
+#include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/gui/iplugview.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
 #include <pluginterfaces/vst/ivsthostapplication.h>
+#include <pluginterfaces/vst/ivstmessage.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace host_parts
 {
@@ -70,6 +78,83 @@ public:
 
 private:
     const char* _name;
+};
+
+/// The factory's first audio effect and its controller, initialised and connected as a host makes them, and torn down
+/// in the reverse order as it goes, or at `end`.
+class Effect
+{
+public:
+    Effect(IPluginFactory& factory, FUnknown& host)
+    {
+        for (int32 i = 0; _component == nullptr && i < factory.countClasses(); ++i)
+        {
+            PClassInfo info;
+            if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
+                factory.createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&_component));
+        }
+        TUID controller_id;
+        if (_component == nullptr || _component->initialize(&host) != kResultOk
+            || _component->getControllerClassId(controller_id) != kResultOk)
+        {
+            _failure = "no audio effect could be made";
+            return;
+        }
+        factory.createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&_controller));
+        if (_controller == nullptr || _controller->initialize(&host) != kResultOk)
+        {
+            _failure = "the effect's controller could not be made";
+            return;
+        }
+        _component_point = query<Vst::IConnectionPoint>(_component, Vst::IConnectionPoint_iid);
+        _controller_point = query<Vst::IConnectionPoint>(_controller, Vst::IConnectionPoint_iid);
+        if (_component_point != nullptr && _controller_point != nullptr)
+        {
+            _component_point->connect(_controller_point);
+            _controller_point->connect(_component_point);
+        }
+    }
+
+    ~Effect() { end(); }
+
+    Effect(const Effect&) = delete;
+    Effect& operator=(const Effect&) = delete;
+
+    /// What could not be made, or nothing: then both parts are there.
+    [[nodiscard]] const char* failure() const { return _failure; }
+
+    [[nodiscard]] Vst::IComponent* component() const { return _component; }
+    [[nodiscard]] Vst::IEditController* controller() const { return _controller; }
+
+    /// Disconnects, terminates and releases what was made; once.
+    void end()
+    {
+        if (_component_point != nullptr && _controller_point != nullptr)
+        {
+            _component_point->disconnect(_controller_point);
+            _controller_point->disconnect(_component_point);
+        }
+        for (auto** point : { &_component_point, &_controller_point })
+            if (*point != nullptr)
+                std::exchange(*point, nullptr)->release();
+        if (_controller != nullptr)
+        {
+            _controller->terminate();
+            std::exchange(_controller, nullptr)->release();
+        }
+        if (_component != nullptr)
+        {
+            _component->terminate();
+            std::exchange(_component, nullptr)->release();
+        }
+    }
+
+private:
+    Vst::IComponent* _component = nullptr;
+    Vst::IEditController* _controller = nullptr;
+    Vst::IConnectionPoint* _component_point = nullptr;
+    Vst::IConnectionPoint* _controller_point = nullptr;
+    const char* _failure = nullptr;
 };
 
 /// Whether a host that honours getSize has anything to do for the view's request: the view answers the size that it

@@ -54,6 +54,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +91,19 @@ bool take_next_view_request()
     return asked;
 }
 
+/// A frame's answer to the view's request for a size: the host's window takes it, and then the view; a strict host
+/// does nothing for the size that the view already answers.
+tresult follow_view_size(Display* display, Window window, IPlugView* view, ViewRect* size, bool strict)
+{
+    if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
+        return kInvalidArgument;
+    if (strict && !is_new_size(*view, *size))
+        return kResultTrue;
+    XResizeWindow(display, window, static_cast<unsigned>(size->getWidth()), static_cast<unsigned>(size->getHeight()));
+    XFlush(display);
+    return view->onSize(size);
+}
+
 /// The host's window around the view, which follows the size that the view asks for, and the host's run loop, which
 /// calls the plug-in back on the host's thread when a file that it named can be read or a timer of its own is due.
 class Frame final : public IPlugFrame, public Linux::IRunLoop
@@ -116,14 +130,7 @@ public:
 
     tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
     {
-        if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
-            return kInvalidArgument;
-        if (strict_sizes && !is_new_size(*view, *size))
-            return kResultTrue;
-        XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
-                      static_cast<unsigned>(size->getHeight()));
-        XFlush(_display);
-        return view->onSize(size);
+        return follow_view_size(_display, _window, view, size, strict_sizes);
     }
 
     tresult PLUGIN_API registerEventHandler(Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
@@ -439,29 +446,11 @@ void show_reopened(Vst::IEditController& controller, Display* display, double se
 /// do, and shown where a display answers.
 void play_instance(IPluginFactory& factory, Host& host, double seconds)
 {
-    Vst::IComponent* component = nullptr;
-    for (int32 i = 0; component == nullptr && i < factory.countClasses(); ++i)
-    {
-        PClassInfo info;
-        if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
-            factory.createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&component));
-    }
-    if (component == nullptr || component->initialize(&host) != kResultOk)
-        return fail("no audio effect could be made");
-
-    TUID controller_id;
-    Vst::IEditController* controller = nullptr;
-    if (component->getControllerClassId(controller_id) == kResultOk)
-        factory.createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&controller));
-    if (controller == nullptr || controller->initialize(&host) != kResultOk)
-        return fail("the effect's controller could not be made");
-    auto* component_point = query<Vst::IConnectionPoint>(component, Vst::IConnectionPoint_iid);
-    auto* controller_point = query<Vst::IConnectionPoint>(controller, Vst::IConnectionPoint_iid);
-    if (component_point != nullptr && controller_point != nullptr)
-    {
-        component_point->connect(controller_point);
-        controller_point->connect(component_point);
-    }
+    host_parts::Effect effect(factory, host);
+    if (effect.failure() != nullptr)
+        return fail(effect.failure());
+    Vst::IComponent* const component = effect.component();
+    Vst::IEditController* const controller = effect.controller();
     check_controller_values(*component, *controller);
 
     if (IPlugView* view = controller->createView(Vst::ViewType::kEditor); view == nullptr)
@@ -484,18 +473,6 @@ void play_instance(IPluginFactory& factory, Host& host, double seconds)
         if (display != nullptr)
             XCloseDisplay(display);
     }
-
-    if (component_point != nullptr && controller_point != nullptr)
-    {
-        component_point->disconnect(controller_point);
-        controller_point->disconnect(component_point);
-        component_point->release();
-        controller_point->release();
-    }
-    controller->terminate();
-    controller->release();
-    component->terminate();
-    component->release();
 }
 
 /// The one run loop that a host hands to every view, which it may also call from more than one thread: each round
@@ -616,12 +593,7 @@ public:
 
     tresult PLUGIN_API resizeView(IPlugView* view, ViewRect* size) override
     {
-        if (view == nullptr || size == nullptr || size->getWidth() <= 0 || size->getHeight() <= 0)
-            return kInvalidArgument;
-        XResizeWindow(_display, _window, static_cast<unsigned>(size->getWidth()),
-                      static_cast<unsigned>(size->getHeight()));
-        XFlush(_display);
-        return view->onSize(size);
+        return follow_view_size(_display, _window, view, size, false);
     }
 
 private:
@@ -634,58 +606,13 @@ private:
 class LoopInstance
 {
 public:
-    LoopInstance(IPluginFactory& factory, Host& host)
+    LoopInstance(IPluginFactory& factory, Host& host) : _effect(factory, host)
     {
-        for (int32 i = 0; _component == nullptr && i < factory.countClasses(); ++i)
-        {
-            PClassInfo info;
-            if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
-                factory.createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&_component));
-        }
-        if (_component == nullptr || _component->initialize(&host) != kResultOk)
-        {
-            fail("no audio effect could be made");
-            return;
-        }
-        TUID controller_id;
-        if (_component->getControllerClassId(controller_id) == kResultOk)
-            factory.createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&_controller));
-        if (_controller == nullptr || _controller->initialize(&host) != kResultOk)
-        {
-            fail("the effect's controller could not be made");
-            return;
-        }
-        _component_point = query<Vst::IConnectionPoint>(_component, Vst::IConnectionPoint_iid);
-        _controller_point = query<Vst::IConnectionPoint>(_controller, Vst::IConnectionPoint_iid);
-        if (_component_point != nullptr && _controller_point != nullptr)
-        {
-            _component_point->connect(_controller_point);
-            _controller_point->connect(_component_point);
-        }
+        if (_effect.failure() != nullptr)
+            fail(_effect.failure());
     }
 
-    ~LoopInstance()
-    {
-        close();
-        if (_component_point != nullptr && _controller_point != nullptr)
-        {
-            _component_point->disconnect(_controller_point);
-            _controller_point->disconnect(_component_point);
-        }
-        for (auto* point : { _component_point, _controller_point })
-            if (point != nullptr)
-                point->release();
-        if (_controller != nullptr)
-        {
-            _controller->terminate();
-            _controller->release();
-        }
-        if (_component != nullptr)
-        {
-            _component->terminate();
-            _component->release();
-        }
-    }
+    ~LoopInstance() { close(); }
 
     LoopInstance(const LoopInstance&) = delete;
     LoopInstance& operator=(const LoopInstance&) = delete;
@@ -693,7 +620,8 @@ public:
     /// Shows the view in a new window of the host's at x, y; the window, if shown.
     Window show(Display* display, SharedRunLoop& loop, int x, int y)
     {
-        if (_controller == nullptr || (_view = _controller->createView(Vst::ViewType::kEditor)) == nullptr)
+        if (_effect.controller() == nullptr
+            || (_view = _effect.controller()->createView(Vst::ViewType::kEditor)) == nullptr)
         {
             fail("the controller made no view");
             return 0;
@@ -734,10 +662,7 @@ public:
     }
 
 private:
-    Vst::IComponent* _component = nullptr;
-    Vst::IEditController* _controller = nullptr;
-    Vst::IConnectionPoint* _component_point = nullptr;
-    Vst::IConnectionPoint* _controller_point = nullptr;
+    host_parts::Effect _effect;
     IPlugView* _view = nullptr;
     std::unique_ptr<SharedLoopFrame> _frame;
     Display* _display = nullptr;
@@ -999,10 +924,7 @@ struct LateHost
     Host host;
     void* library = nullptr;
     bool (*module_exit)() = nullptr;
-    Vst::IComponent* component = nullptr;
-    Vst::IEditController* controller = nullptr;
-    Vst::IConnectionPoint* component_point = nullptr;
-    Vst::IConnectionPoint* controller_point = nullptr;
+    std::optional<host_parts::Effect> effect;
     IPlugView* view = nullptr;
 };
 
@@ -1020,23 +942,7 @@ void end_late_host()
         std::printf("view destroyed\n");
         std::fflush(stdout);
     }
-    if (late.component_point != nullptr && late.controller_point != nullptr)
-    {
-        late.component_point->disconnect(late.controller_point);
-        late.controller_point->disconnect(late.component_point);
-        late.component_point->release();
-        late.controller_point->release();
-    }
-    if (late.controller != nullptr)
-    {
-        late.controller->terminate();
-        late.controller->release();
-    }
-    if (late.component != nullptr)
-    {
-        late.component->terminate();
-        late.component->release();
-    }
+    late.effect.reset();
     std::printf("instance destroyed\n");
     if (late.module_exit != nullptr)
         late.module_exit();
@@ -1076,35 +982,15 @@ int run_late(const char* bundle, double seconds)
         return 1;
     }
 
-    for (int32 i = 0; late.component == nullptr && i < factory->countClasses(); ++i)
-    {
-        PClassInfo info;
-        if (factory->getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
-            factory->createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&late.component));
-    }
-    TUID controller_id;
-    if (late.component == nullptr || late.component->initialize(&late.host) != kResultOk
-        || late.component->getControllerClassId(controller_id) != kResultOk)
-    {
-        fail("no audio effect could be made");
-        return 1;
-    }
-    factory->createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&late.controller));
+    late.effect.emplace(*factory, late.host);
     factory->release();
-    if (late.controller == nullptr || late.controller->initialize(&late.host) != kResultOk)
+    if (late.effect->failure() != nullptr)
     {
-        fail("the effect's controller could not be made");
+        fail(late.effect->failure());
         return 1;
-    }
-    late.component_point = query<Vst::IConnectionPoint>(late.component, Vst::IConnectionPoint_iid);
-    late.controller_point = query<Vst::IConnectionPoint>(late.controller, Vst::IConnectionPoint_iid);
-    if (late.component_point != nullptr && late.controller_point != nullptr)
-    {
-        late.component_point->connect(late.controller_point);
-        late.controller_point->connect(late.component_point);
     }
 
-    late.view = late.controller->createView(Vst::ViewType::kEditor);
+    late.view = late.effect->controller()->createView(Vst::ViewType::kEditor);
     if (late.view == nullptr)
     {
         fail("the controller made no view");

@@ -207,54 +207,19 @@ int run(const char* bundle, double seconds, const std::string& next)
     RegisterClassW(&window_class);
 
     host_parts::NamedHost host("strict-host");
-    IPluginFactory* factory = get_factory();
-    Vst::IComponent* component = nullptr;
-    for (int32 i = 0; factory != nullptr && component == nullptr && i < factory->countClasses(); ++i)
-    {
-        PClassInfo info;
-        if (factory->getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, kVstAudioEffectClass) == 0)
-            factory->createInstance(info.cid, Vst::IComponent_iid, reinterpret_cast<void**>(&component));
-    }
-    TUID controller_id;
-    Vst::IEditController* controller = nullptr;
-    if (component != nullptr && component->initialize(&host) == kResultOk
-        && component->getControllerClassId(controller_id) == kResultOk)
-        factory->createInstance(controller_id, Vst::IEditController_iid, reinterpret_cast<void**>(&controller));
-    if (controller == nullptr || controller->initialize(&host) != kResultOk)
-        fail("no audio effect with a controller could be made");
+    if (IPluginFactory* factory = get_factory(); factory == nullptr)
+        fail("the bundle has no VST3 entry points");
     else
     {
-        Vst::IConnectionPoint* component_point = nullptr;
-        Vst::IConnectionPoint* controller_point = nullptr;
-        component->queryInterface(Vst::IConnectionPoint_iid, reinterpret_cast<void**>(&component_point));
-        controller->queryInterface(Vst::IConnectionPoint_iid, reinterpret_cast<void**>(&controller_point));
-        if (component_point != nullptr && controller_point != nullptr)
         {
-            component_point->connect(controller_point);
-            controller_point->connect(component_point);
+            host_parts::Effect effect(*factory, host);
+            if (effect.failure() != nullptr)
+                fail(effect.failure());
+            else
+                show_views(*effect.controller(), next, seconds);
         }
-
-        show_views(*controller, next, seconds);
-
-        if (component_point != nullptr && controller_point != nullptr)
-        {
-            component_point->disconnect(controller_point);
-            controller_point->disconnect(component_point);
-        }
-        if (component_point != nullptr)
-            component_point->release();
-        if (controller_point != nullptr)
-            controller_point->release();
-        controller->terminate();
-        controller->release();
-    }
-    if (component != nullptr)
-    {
-        component->terminate();
-        component->release();
-    }
-    if (factory != nullptr)
         factory->release();
+    }
     if (exit_dll != nullptr)
         exit_dll();
     FreeLibrary(library);
