@@ -72,19 +72,16 @@ std::optional<juce::File> find_child(const juce::File& folder, const juce::Strin
 
     // Of several that differ from it in case alone, the one that the menus list first, whatever order the disk lists
     // them in.
-    std::optional<juce::String> found;
+    std::optional<juce::File> twin;
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories))
     {
         const auto entry_name = entry.getFile().getFileName();
         if (entry_name == name)
             return entry.getFile();
-        if (equal_ignoring_case(entry_name, name) && (!found || entry_name < *found))
-        {
-            found = entry_name;
-            child = entry.getFile();
-        }
+        if (equal_ignoring_case(entry_name, name) && (!twin || entry_name < twin->getFileName()))
+            twin = entry.getFile();
     }
-    return child;
+    return twin ? twin : child;
 }
 
 bool has_case_twin(const juce::File& file)
