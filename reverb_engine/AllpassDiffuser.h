@@ -37,17 +37,33 @@ public:
     /// For the first stage; each later one asks while the one before it runs.
     void prefetch_sine() const noexcept { _stages.front().prefetch_sine(); }
 
-    void process(double* samples, int count) noexcept
+    void process(double* samples, int count) noexcept { process_side_by_side<1>({ this }, { samples }, count); }
+
+    /// Whether the two can pass their blocks side by side: they must have as many stages, with the same feedback.
+    [[nodiscard]] bool can_run_beside(const AllpassDiffuser& other) const noexcept
+    {
+        return _stage_count == other._stage_count && _feedback == other._feedback;
+    }
+
+    /// As `process` on each, side by side, stage by stage.
+    template <std::size_t size>
+    static void process_side_by_side(const std::array<AllpassDiffuser*, size>& diffusers,
+                                     const std::array<double*, size>& samples, int count) noexcept
     {
         // By pointer, with the feedback read once: the kernel has too few registers to keep an index beside the
-        // pointer, and the index would go through memory at every stage.
-        const double feedback = _feedback;
-        ModulatedAllpass* const end = _stages.data() + _stage_count;
-        for (ModulatedAllpass* stage = _stages.data(); stage != end; ++stage)
+        // pointers, and the index would go through memory at every stage.
+        const double feedback = diffusers[0]->_feedback;
+        std::array<ModulatedAllpass*, size> stages;
+        for (std::size_t n = 0; n < size; ++n)
+            stages[n] = diffusers[n]->_stages.data();
+        for (ModulatedAllpass* const end = stages[0] + diffusers[0]->_stage_count; stages[0] != end;)
         {
-            if (stage + 1 != end)
-                stage[1].prefetch_sine();
-            stage->process(samples, count, feedback);
+            if (stages[0] + 1 != end)
+                for (ModulatedAllpass* stage : stages)
+                    stage[1].prefetch_sine();
+            ModulatedAllpass::process_side_by_side(stages, samples, count, feedback);
+            for (ModulatedAllpass*& stage : stages)
+                ++stage;
         }
     }
 

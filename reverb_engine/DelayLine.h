@@ -44,23 +44,63 @@ public:
     /// Adds to `sum` the signal between the line's two parts.
     void process(const double* __restrict input, double* __restrict sum, int count) noexcept
     {
-        Block<double> signal;
+        process_side_by_side(std::span<DelayLine, 1>(this, 1), input, sum, count);
+    }
 
-        // Both parts' modulators find their sine at hand once the input has come in.
-        _delay.prefetch_sine();
-        _diffuser.prefetch_sine();
+    /// As `process` on each line, with their parts side by side where their diffusers allow it. The lines' signals
+    /// are added to `sum` in their order.
+    template <std::size_t size>
+    static void process_side_by_side(std::span<DelayLine, size> lines, const double* __restrict input,
+                                     double* __restrict sum, int count) noexcept
+    {
+        if constexpr (size > 1)
+            for (const DelayLine& line : lines.template last<size - 1>())
+                if (line._diffuser_first != lines[0]._diffuser_first
+                    || !line._diffuser.can_run_beside(lines[0]._diffuser)) [[unlikely]]
+                {
+                    for (DelayLine& alone : lines)
+                        alone.process(input, sum, count);
+                    return;
+                }
 
-        const float* returning = _ring.read(ring_samples);
-        for (int i = 0; i < count; ++i)
-            signal[i] = input[i] - returning[i] * _feedback;
+        std::array<Block<double>, size> signals;
+        std::array<double*, size> of;
+        std::array<ModulatedDelay*, size> delays;
+        std::array<AllpassDiffuser*, size> diffusers;
+        for (std::size_t n = 0; n < size; ++n)
+        {
+            DelayLine& line = lines[n];
+            // Both parts' modulators find their sine at hand once the input has come in.
+            line._delay.prefetch_sine();
+            line._diffuser.prefetch_sine();
 
-        _process_part(_diffuser_first, signal.data(), count);
-        for (int i = 0; i < count; ++i)
-            sum[i] += signal[i];
+            const float* returning = line._ring.read(ring_samples);
+            for (int i = 0; i < count; ++i)
+                signals[n][i] = input[i] - returning[i] * line._feedback;
 
-        _process_part(!_diffuser_first, signal.data(), count);
-        for (int i = 0; i < count; ++i)
-            _result[i] = static_cast<float>(signal[i]);
+            of[n] = signals[n].data();
+            delays[n] = &line._delay;
+            diffusers[n] = &line._diffuser;
+        }
+
+        const auto process_part = [&](bool diffuser)
+        {
+            if (diffuser)
+                AllpassDiffuser::process_side_by_side(diffusers, of, count);
+            else
+                ModulatedDelay::process_side_by_side(delays, of, count);
+        };
+        const bool diffuser_first = lines[0]._diffuser_first;
+
+        process_part(diffuser_first);
+        for (const Block<double>& signal : signals)
+            for (int i = 0; i < count; ++i)
+                sum[i] += signal[i];
+
+        process_part(!diffuser_first);
+        for (std::size_t n = 0; n < size; ++n)
+            for (int i = 0; i < count; ++i)
+                lines[n]._result[i] = static_cast<float>(signals[n][i]);
     }
 
     /// Sends the results of `process` on their way back.
@@ -83,14 +123,6 @@ private:
     /// The way back takes this long at any sample rate, and the feedback gain does not allow for it.
     /// So the real decay is much longer than the nominal one, and depends on the rate. That is part of the sound.
     static constexpr int ring_samples = 8192;
-
-    void _process_part(bool diffuser, double* samples, int count) noexcept
-    {
-        if (diffuser)
-            _diffuser.process(samples, count);
-        else
-            _delay.process(samples, count);
-    }
 
     /// Whole quads of samples go through the vectors, turned so that a vector holds one sample of four lines; the
     /// rest one by one.

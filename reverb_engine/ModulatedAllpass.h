@@ -7,6 +7,16 @@ namespace CloudsFX
 /// An allpass around a delay that swings with a slow sine.
 class ModulatedAllpass : private ModulatedRing
 {
+    static auto _junction(double feedback) noexcept
+    {
+        return [feedback](double& sample, double delayed)
+        {
+            const double stored = delayed * feedback + sample;
+            sample = delayed - stored * feedback;
+            return stored;
+        };
+    }
+
 public:
     using ModulatedRing::clear;
     using ModulatedRing::get_delay;
@@ -26,13 +36,18 @@ public:
 
     void process(double* samples, int count, double feedback) noexcept
     {
-        pass_through(samples, count,
-                     [feedback](double& sample, double delayed)
-                     {
-                         const double stored = delayed * feedback + sample;
-                         sample = delayed - stored * feedback;
-                         return stored;
-                     });
+        pass_through(samples, count, _junction(feedback));
+    }
+
+    /// As `process` on each, side by side.
+    template <std::size_t size>
+    static void process_side_by_side(const std::array<ModulatedAllpass*, size>& allpasses,
+                                     const std::array<double*, size>& samples, int count, double feedback) noexcept
+    {
+        std::array<ModulatedRing*, size> rings;
+        for (std::size_t n = 0; n < size; ++n)
+            rings[n] = allpasses[n];
+        pass_side_by_side(rings, samples, count, _junction(feedback));
     }
 };
 } // namespace CloudsFX

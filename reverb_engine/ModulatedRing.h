@@ -3,6 +3,8 @@
 #include "reverb_engine/Block.h"
 #include "reverb_engine/Modulator.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace CloudsFX
@@ -13,6 +15,10 @@ namespace CloudsFX
 /// is shorter than the run they were all written before it: the whole run is a few vector operations.
 /// The ring is a whole number of runs long, so a run never writes across its end; and its first run is repeated
 /// behind that end, so a read never has to wrap.
+///
+/// Rings that do not feed each other can pass their blocks side by side, a run of each in turn: in a short block a
+/// ring has too little work of its own to fill the time that finding its delay and reaching its memory take, and the
+/// others fill it.
 class ModulatedRing
 {
 public:
@@ -55,13 +61,61 @@ protected:
     template <typename Junction>
     void pass_through(double* samples, int count, Junction junction) noexcept
     {
+        _pass_in_step<1>({ this }, { samples }, count, junction);
+    }
+
+    /// As `pass_through` on each ring with its own samples, which must not be another's.
+    template <std::size_t size, typename Junction>
+    static void pass_side_by_side(const std::array<ModulatedRing*, size>& rings,
+                                  const std::array<double*, size>& samples, int count, Junction junction) noexcept
+    {
+        // Rings whose runs begin at different samples take their turns alone. Rings that started together, and have
+        // been given the same blocks since, are in step.
+        for (const ModulatedRing* ring : rings)
+            if (ring->_left_in_run != rings[0]->_left_in_run) [[unlikely]]
+            {
+                for (std::size_t n = 0; n < size; ++n)
+                    _pass_in_step<1>({ rings[n] }, { samples[n] }, count, junction);
+                return;
+            }
+
+        _pass_in_step<size>(rings, samples, count, junction);
+    }
+
+private:
+    static constexpr int run_samples = Modulator::run_samples;
+    static constexpr int most_runs = block_samples / run_samples;
+
+    /// Whether the swing stays within its bounds follows from the settings alone, so a block need not ask again.
+    void _bounds_changed() noexcept { _swings_within_bounds = _modulator.swings_within_bounds(); }
+
+    /// Where a ring writes, held apart from the rings so that the compiler can keep it in registers while the rings
+    /// take turns.
+    struct Cursor
+    {
+        double* ring;
+        int length;
+        int head;
+    };
+
+    /// Rings whose runs begin at the same sample.
+    template <std::size_t size, typename Junction>
+    static void _pass_in_step(const std::array<ModulatedRing*, size>& rings, std::array<double*, size> samples,
+                              int count, Junction junction) noexcept
+    {
         // What the last block left of its run comes first. A host that plays whole runs leaves none.
-        if (_left_in_run > 0) [[unlikely]]
+        if (const int left = rings[0]->_left_in_run; left > 0) [[unlikely]]
         {
-            const int lead = std::min(count, _left_in_run);
-            _pass_singly(samples, lead, _delay, junction);
-            _left_in_run -= lead;
-            samples += lead;
+            const int lead = std::min(count, left);
+            for (std::size_t n = 0; n < size; ++n)
+            {
+                ModulatedRing& ring = *rings[n];
+                Cursor at = ring._cursor();
+                _pass_singly(at, samples[n], lead, ring._delay, junction);
+                ring._head = at.head;
+                ring._left_in_run -= lead;
+                samples[n] += lead;
+            }
             count -= lead;
         }
 
@@ -69,63 +123,74 @@ protected:
         const auto left = static_cast<unsigned>(count);
         const int runs = static_cast<int>(left / run_samples);
         const int rest = static_cast<int>(left % run_samples);
-        _pass_runs(samples, runs, junction);
+        _pass_runs(rings, samples, runs, junction, std::make_index_sequence<size> {});
 
         if (rest > 0)
-        {
-            begin_run();
-            _pass_singly(samples + count - rest, rest, _delay, junction);
-            _left_in_run -= rest;
-        }
+            for (std::size_t n = 0; n < size; ++n)
+            {
+                ModulatedRing& ring = *rings[n];
+                ring.begin_run();
+                Cursor at = ring._cursor();
+                _pass_singly(at, samples[n] + count - rest, rest, ring._delay, junction);
+                ring._head = at.head;
+                ring._left_in_run -= rest;
+            }
     }
 
-private:
-    static constexpr int run_samples = Modulator::run_samples;
-
-    /// Whether the swing stays within its bounds follows from the settings alone, so a block need not ask again.
-    void _bounds_changed() noexcept { _swings_within_bounds = _modulator.swings_within_bounds(); }
-
-    template <typename Junction>
-    void _pass_runs(double* samples, int runs, Junction junction) noexcept
+    /// The rings' turns are spelt out, not looped over, so that their cursors and modulators stay in registers.
+    template <std::size_t size, typename Junction, std::size_t... n>
+    static void _pass_runs(const std::array<ModulatedRing*, size>& rings, const std::array<double*, size>& samples,
+                           int runs, Junction junction, std::index_sequence<n...>) noexcept
     {
-        // All delays first: a run that had to wait for its own would leave the processor idle.
-        std::array<Modulator::Delay, block_samples / run_samples> delays;
-        if (_swings_within_bounds) [[likely]]
+        // All delays first: a run that had to wait for its own would leave the processor idle. Keeping a delay
+        // within bounds that its swing never leaves changes nothing, so where one ring's swing may leave them, all
+        // rings keep their delays within theirs.
+        std::array<std::array<Modulator::Delay, most_runs>, size> delays;
+        std::array<Modulator, size> modulators { rings[n]->_modulator... };
+        if ((rings[n]->_swings_within_bounds && ...)) [[likely]]
             for (int run = 0; run < runs; ++run)
-                delays[run] = _modulator.next<false>();
+                ((delays[n][run] = modulators[n].template next<false>()), ...);
         else
             for (int run = 0; run < runs; ++run)
-                delays[run] = _modulator.next();
+                ((delays[n][run] = modulators[n].next()), ...);
+        ((rings[n]->_modulator = modulators[n]), ...);
 
-        for (int run = 0; run < runs; ++run, samples += run_samples)
-        {
-            if (delays[run].whole >= run_samples) [[likely]]
-                _pass_at_once<run_samples>(samples, delays[run], junction);
-            else
-                _pass_singly(samples, run_samples, delays[run], junction);
-        }
+        std::array<Cursor, size> at { rings[n]->_cursor()... };
+        for (int run = 0; run < runs; ++run)
+            (_pass_run(at[n], samples[n] + run * run_samples, delays[n][run], junction), ...);
+        ((rings[n]->_head = at[n].head), ...);
+    }
+
+    [[nodiscard]] Cursor _cursor() noexcept { return { _ring.data(), _length, _head }; }
+
+    template <typename Junction>
+    static void _pass_run(Cursor& at, double* samples, Modulator::Delay delay, Junction junction) noexcept
+    {
+        if (delay.whole >= run_samples) [[likely]]
+            _pass_at_once<run_samples>(at, samples, delay, junction);
+        else
+            _pass_singly(at, samples, run_samples, delay, junction);
     }
 
     template <typename Junction>
-    void _pass_singly(double* samples, int count, Modulator::Delay delay, Junction junction) noexcept
+    static void _pass_singly(Cursor& at, double* samples, int count, Modulator::Delay delay, Junction junction) noexcept
     {
         for (int i = 0; i < count; ++i)
-            _pass_at_once<1>(samples + i, delay, junction);
+            _pass_at_once<1>(at, samples + i, delay, junction);
     }
 
     template <int count, typename Junction>
-    void _pass_at_once(double* samples, Modulator::Delay delay, Junction junction) noexcept
+    static void _pass_at_once(Cursor& at, double* samples, Modulator::Delay delay, Junction junction) noexcept
     {
-        double* const ring = _ring.data();
-        const int oldest = _head - delay.whole - 1;
-        _exchange<count>(samples, ring + (oldest < 0 ? oldest + _length : oldest), delay.fraction, ring + _head,
-                         junction);
+        const int oldest = at.head - delay.whole - 1;
+        _exchange<count>(samples, at.ring + (oldest < 0 ? oldest + at.length : oldest), delay.fraction,
+                         at.ring + at.head, junction);
 
-        if (_head < run_samples) [[unlikely]]
-            for (int i = _head; i < _head + count; ++i)
-                ring[_length + i] = ring[i];
+        if (at.head < run_samples) [[unlikely]]
+            for (int i = at.head; i < at.head + count; ++i)
+                at.ring[at.length + i] = at.ring[i];
 
-        _head = _head + count == _length ? 0 : _head + count;
+        at.head = at.head + count == at.length ? 0 : at.head + count;
     }
 
     /// A function of its own, to tell the compiler that the three ranges are apart.

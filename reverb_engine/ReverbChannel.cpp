@@ -231,9 +231,13 @@ void ReverbChannel::_run_stages(double* samples, int count) noexcept
     Block<double> late;
     std::fill_n(late.data(), count, 0.0);
 
+    // Two lines side by side: more would want more registers than there are.
     const auto lines = std::span(_lines).first(_whole(line_count));
-    for (auto& line : lines)
-        line.process(samples, late.data(), count);
+    std::size_t line = 0;
+    for (; line + 2 <= lines.size(); line += 2)
+        DelayLine::process_side_by_side(lines.subspan(line).first<2>(), samples, late.data(), count);
+    if (line < lines.size())
+        lines[line].process(samples, late.data(), count);
     DelayLine::feed_back(lines, count);
 
     const double per_line = 1.0 / std::sqrt(_parameters[line_count]);
