@@ -1,11 +1,16 @@
 // The figures in this file were worked out apart from the engine and from its plain form.
 
+#include "reverb_engine/DelayLine.h"
 #include "reverb_engine/Modulator.h"
 #include "reverb_engine/RevCtrler.h"
 #include "reverb_engine/ShaRandom.h"
+#include "reverb_engine/StartPhases.h"
 #include "tests/reference/Sound.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
 
 namespace CloudsFX
 {
@@ -121,6 +126,93 @@ TEST(ReverbStructure, LinesHaveTheDelaysOfTheirSeed)
 
     EXPECT_EQ(echoes_in(response), (std::vector { start + 1146, start + 1998, start + 2272, start + 2444 }));
     EXPECT_EQ(response[start + 1146], 0.25f) << "one of four lines, at the output gain of a half";
+}
+
+/// Two lines pass random blocks side by side, and twins of them one after the other: their sums must be the same to
+/// the bit, in the cases where the rings of the two cannot take their turns together as well.
+TEST(ReverbLines, SideBySideGiveTheSamplesOfOneAfterTheOther)
+{
+    struct Line
+    {
+        int delay;
+        double depth;
+        int stages;
+        int diffuser_delay;
+        bool diffuser_first;
+    };
+    struct Case
+    {
+        const char* what;
+        Line first, second;
+        int lead; ///< samples that the second line plays alone first, which put its runs out of step
+    };
+    const Case cases[] = {
+        { "in step", { 400, 30.0, 4, 200, true }, { 523, 41.0, 4, 300, true }, 0 },
+        { "delay first", { 400, 30.0, 4, 200, false }, { 523, 41.0, 4, 300, false }, 0 },
+        { "out of step", { 400, 30.0, 4, 200, true }, { 523, 41.0, 4, 300, true }, 5 },
+        { "delays shorter than a run", { 5, 2.0, 2, 40, true }, { 3, 1.0, 2, 30, false }, 0 },
+        { "a swing beyond its bounds", { 300, 20.0, 3, 30, true }, { 40, 45.0, 3, 20, true }, 0 },
+        { "diffusers that differ", { 400, 30.0, 4, 200, true }, { 523, 41.0, 2, 300, true }, 0 },
+    };
+
+    for (const auto& instructions : { InstructionSet::sse2, best_instruction_set() })
+        for (const auto& [what, first, second, lead] : cases)
+        {
+            StartPhases phases { 7 };
+            std::vector<DelayLine> beside;
+            for (const Line& setting : { first, second })
+            {
+                DelayLine& line = beside.emplace_back(48000, phases);
+                line.delay().resize(setting.delay + 64);
+                line.delay().set_delay(setting.delay);
+                line.delay().set_depth(setting.depth);
+                line.delay().set_rate(1.0 / 3001.0);
+                line.diffuser().set_stage_count(setting.stages);
+                line.diffuser().set_delay(setting.diffuser_delay);
+                line.diffuser().set_feedback(0.5);
+                line.diffuser().set_mod_depth(3.0);
+                line.diffuser().set_mod_rate(2.0);
+                line.set_feedback(0.7);
+                line.set_diffuser_first(setting.diffuser_first);
+            }
+            std::vector<DelayLine> alone = beside;
+
+            std::mt19937 generator(11);
+            Block<double> input;
+            Block<double> sum_beside;
+            Block<double> sum_alone;
+            const auto play = [&](int count, bool both)
+            {
+                for (int i = 0; i < count; ++i)
+                    input[i] = std::uniform_real_distribution(-1.0, 1.0)(generator);
+                std::fill_n(sum_beside.data(), count, 0.0);
+                std::fill_n(sum_alone.data(), count, 0.0);
+                run_with<Fusing::on>(instructions,
+                                     [&]
+                                     {
+                                         if (both)
+                                             DelayLine::process_side_by_side(std::span(beside).first<2>(), input.data(),
+                                                                             sum_beside.data(), count);
+                                         else
+                                             beside[1].process(input.data(), sum_beside.data(), count);
+                                         for (auto& line : std::span(alone).last(both ? 2 : 1))
+                                             line.process(input.data(), sum_alone.data(), count);
+                                     });
+                DelayLine::feed_back(std::span(beside).last(both ? 2 : 1), count);
+                DelayLine::feed_back(std::span(alone).last(both ? 2 : 1), count);
+            };
+
+            if (lead > 0)
+                play(lead, false);
+            for (int played = 0; played < 20000;)
+            {
+                const int count = 1 + static_cast<int>(generator() % block_samples);
+                play(count, true);
+                ASSERT_EQ(std::memcmp(sum_beside.data(), sum_alone.data(), count * sizeof(double)), 0)
+                    << what << ", after " << played << " samples";
+                played += count;
+            }
+        }
 }
 
 TEST(Modulator, LeavesOutItsBoundsOnlyWhereTheWholeSwingLiesWithinThem)
