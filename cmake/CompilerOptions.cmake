@@ -12,6 +12,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g -DDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fno-omit-frame-pointer -DNDEBUG")
 
+# The reverb engine is compiled with options of its own, so the copies of an inline function that its objects and the
+# others' hold differ, and the linker keeps one of them. GCC lets a caller keep values in the registers that its own
+# copy leaves alone, which the copy kept may use: on Windows the reverb's lines read a clobbered register and crashed.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-ipa-ra)
+endif()
+
 # Tests, benchmarks and the plug-in link the same objects, so all are compiled as a shared library needs them.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
