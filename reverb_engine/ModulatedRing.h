@@ -109,11 +109,7 @@ private:
             const int lead = std::min(count, left);
             for (std::size_t n = 0; n < size; ++n)
             {
-                ModulatedRing& ring = *rings[n];
-                Cursor at = ring._cursor();
-                _pass_singly(at, samples[n], lead, ring._delay, junction);
-                ring._head = at.head;
-                ring._left_in_run -= lead;
+                rings[n]->_pass_within_run(samples[n], lead, junction);
                 samples[n] += lead;
             }
             count -= lead;
@@ -128,13 +124,19 @@ private:
         if (rest > 0)
             for (std::size_t n = 0; n < size; ++n)
             {
-                ModulatedRing& ring = *rings[n];
-                ring.begin_run();
-                Cursor at = ring._cursor();
-                _pass_singly(at, samples[n] + count - rest, rest, ring._delay, junction);
-                ring._head = at.head;
-                ring._left_in_run -= rest;
+                rings[n]->begin_run();
+                rings[n]->_pass_within_run(samples[n] + count - rest, rest, junction);
             }
+    }
+
+    /// Part of the run under way, sample by sample, at its delay.
+    template <typename Junction>
+    void _pass_within_run(double* samples, int count, Junction junction) noexcept
+    {
+        Cursor at = _cursor();
+        _pass_singly(at, samples, count, _delay, junction);
+        _head = at.head;
+        _left_in_run -= count;
     }
 
     /// The rings' turns are spelt out, not looped over, so that their cursors and modulators stay in registers.
