@@ -27,8 +27,29 @@ target_link_libraries(zelk_juce PUBLIC zelk_juce_headers)
 target_compile_options(zelk_juce PRIVATE -w -fno-sanitize=undefined)
 
 foreach(module IN LISTS juce_modules)
-    target_sources(zelk_juce PRIVATE "${JUCE_MODULES_DIR}/${module}/${module}.cpp")
     target_compile_definitions(zelk_juce_headers INTERFACE JUCE_MODULE_AVAILABLE_${module}=1)
+endforeach()
+
+# The message module with the mends that docs/architecture.md lists: its unity file is compiled from a copy beside the
+# mended file, so that its includes of its neighbours find the mended one there, and the framework's files for the
+# rest.
+include(FrameworkPatches)
+file(GLOB events_patches CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/framework-patches/*.patch")
+list(SORT events_patches)
+set(mended_framework "${PROJECT_BINARY_DIR}/framework")
+zelk_patch_framework("${mended_framework}" FILE juce_events/messages/juce_MessageManager.cpp PATCHES ${events_patches})
+zelk_patch_framework("${mended_framework}" FILE juce_events/juce_events.cpp)
+set(mended_events "${mended_framework}/juce_events/juce_events.cpp")
+set_source_files_properties("${mended_events}" PROPERTIES
+    INCLUDE_DIRECTORIES "${JUCE_MODULES_DIR}/juce_events"
+    OBJECT_DEPENDS "${mended_framework}/juce_events/messages/juce_MessageManager.cpp")
+
+foreach(module IN LISTS juce_modules)
+    if(module STREQUAL juce_events)
+        target_sources(zelk_juce PRIVATE "${mended_events}")
+    else()
+        target_sources(zelk_juce PRIVATE "${JUCE_MODULES_DIR}/${module}/${module}.cpp")
+    endif()
 endforeach()
 
 # Debian's JUCE comes without its bundled image and compression libraries.
