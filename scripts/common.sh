@@ -9,7 +9,9 @@ host_packages=(libasound2-dev)
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 ardour_packages=(ardour)
 windows_packages=(dpkg-dev g++-mingw-w64-x86-64-posix googletest libz-mingw-w64-dev)
-wine_packages=(wine wine64)
+# Without its preloader, which Debian's wine64 only suggests, Wine now and then fails to start a process: see the
+# build in docs/architecture.md.
+wine_packages=(wine wine64 wine64-preloader)
 package_packages=(binutils zip)
 package_check_packages=(sox unzip)
 
