@@ -26,10 +26,6 @@ add_library(zelk_juce STATIC)
 target_link_libraries(zelk_juce PUBLIC zelk_juce_headers)
 target_compile_options(zelk_juce PRIVATE -w -fno-sanitize=undefined)
 
-foreach(module IN LISTS juce_modules)
-    target_compile_definitions(zelk_juce_headers INTERFACE JUCE_MODULE_AVAILABLE_${module}=1)
-endforeach()
-
 # The message module with the mends that docs/architecture.md lists: its unity file is compiled from a copy beside the
 # mended file, so that its includes of its neighbours find the mended one there, and the framework's files for the
 # rest.
@@ -50,6 +46,7 @@ foreach(module IN LISTS juce_modules)
     else()
         target_sources(zelk_juce PRIVATE "${JUCE_MODULES_DIR}/${module}/${module}.cpp")
     endif()
+    target_compile_definitions(zelk_juce_headers INTERFACE JUCE_MODULE_AVAILABLE_${module}=1)
 endforeach()
 
 # Debian's JUCE comes without its bundled image and compression libraries.
